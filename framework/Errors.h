@@ -1,0 +1,23 @@
+#pragma once
+// The framework's exceptions.
+
+#include <stdexcept>
+#include <string>
+
+namespace fw {
+
+// Raised wherever a required object is nil (a missing window, control, screen, folder item).
+class NilObjectException : public std::runtime_error {
+ public:
+  explicit NilObjectException(const std::string& what = "NilObjectException")
+      : std::runtime_error(what) {}
+};
+
+// Returns *p, or raises NilObjectException for a null pointer.
+template <class T>
+T& Deref(T* p, const char* what = "NilObjectException") {
+  if (p == nullptr) throw NilObjectException(what);
+  return *p;
+}
+
+}  // namespace fw

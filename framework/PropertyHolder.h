@@ -1,0 +1,44 @@
+#pragma once
+// A bag of named properties. Reading one gives exactly what was last set.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/Value.h"
+
+namespace fw {
+
+class PropertyHolder {
+ public:
+  virtual ~PropertyHolder() = default;
+
+  // Applies every entry in order, as if each were set on its own.
+  void apply(const PropertyList& list);
+
+  // Stores the value and tells the peer (propertyChanged) when it differs from the old one.
+  void set(std::string_view name, Value value);
+  // Stores the value without telling the peer: for changes that come from the peer itself.
+  void setQuietly(std::string_view name, Value value);
+
+  bool has(std::string_view name) const;
+  const Value& get(std::string_view name) const;  // monostate when never set
+
+  std::int32_t getInt(std::string_view name, std::int32_t fallback = 0) const;
+  bool getBool(std::string_view name, bool fallback = false) const;
+  double getDouble(std::string_view name, double fallback = 0.0) const;
+  std::string getText(std::string_view name, const std::string& fallback = {}) const;
+  Color getColor(std::string_view name, Color fallback = Color(0)) const;
+
+  const std::map<std::string, Value, std::less<>>& properties() const { return props_; }
+
+ protected:
+  // Called after a change made through set() or apply().
+  virtual void propertyChanged(std::string_view name) = 0;
+
+ private:
+  std::map<std::string, Value, std::less<>> props_;
+};
+
+}  // namespace fw
