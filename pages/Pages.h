@@ -1,0 +1,26 @@
+#pragma once
+// The five lesson-menu page windows and their implicit-instance accessors.
+
+#include <cstdint>
+
+#include "framework/Window.h"
+
+namespace kelvora {
+
+class Menu;
+class Menu1;
+class Menu2;
+class Menu3;
+class Menu4;
+
+// Accessors ("Menu.Menu" ... "Menu4.Menu4"): the open page, or a new hidden one.
+Menu& MenuInstance();
+Menu1& Menu1Instance();
+Menu2& Menu2Instance();
+Menu3& Menu3Instance();
+Menu4& Menu4Instance();
+
+// The page window of an indice_pagina (0 to 4), through its accessor.
+fw::Window& PageByIndex(std::int32_t indicePagina);
+
+}  // namespace kelvora
