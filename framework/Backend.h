@@ -59,8 +59,9 @@ class Backend {
   virtual void msgBox(const std::string& text) = 0;
   virtual void beep() = 0;
   virtual void showURL(const std::string& url) = 0;
-  virtual std::optional<std::filesystem::path> openDialog(const std::string& title, const std::string& prompt,
-                                                          const std::optional<std::filesystem::path>& initialDir) = 0;
+  virtual std::optional<std::filesystem::path> openDialog(
+      const std::string& title, const std::string& prompt,
+      const std::optional<std::filesystem::path>& initialDir) = 0;
   // Nothing for a screen that does not exist.
   virtual std::optional<ScreenSize> screen(int index) = 0;
   virtual bool quickTimeInstalled() = 0;

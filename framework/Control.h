@@ -82,7 +82,8 @@ class RectControl : public Control {
 
 class StaticText : public RectControl {
  public:
-  StaticText(Window& owner, std::string name) : RectControl(owner, std::move(name), ControlKind::StaticText) {}
+  StaticText(Window& owner, std::string name)
+      : RectControl(owner, std::move(name), ControlKind::StaticText) {}
 
   // CR ("\r") breaks lines in a multiline label.
   std::string Text() const { return getText("Text"); }
@@ -103,7 +104,8 @@ class StaticText : public RectControl {
 
 class PushButton : public RectControl {
  public:
-  PushButton(Window& owner, std::string name) : RectControl(owner, std::move(name), ControlKind::PushButton) {}
+  PushButton(Window& owner, std::string name)
+      : RectControl(owner, std::move(name), ControlKind::PushButton) {}
   std::string Caption() const { return getText("Caption"); }
   bool Bold() const { return getBool("Bold"); }
   void setTextUnit(std::int32_t v) { set("TextUnit", v); }
@@ -111,7 +113,8 @@ class PushButton : public RectControl {
 
 class BevelButton : public RectControl {
  public:
-  BevelButton(Window& owner, std::string name) : RectControl(owner, std::move(name), ControlKind::BevelButton) {}
+  BevelButton(Window& owner, std::string name)
+      : RectControl(owner, std::move(name), ControlKind::BevelButton) {}
   std::string Caption() const { return getText("Caption"); }
   Color TextColor() const { return getColor("TextColor"); }
   void setTextUnit(std::int32_t v) { set("TextUnit", v); }
@@ -142,7 +145,8 @@ class Line : public RectControl {
 
 class MoviePlayer : public RectControl {
  public:
-  MoviePlayer(Window& owner, std::string name) : RectControl(owner, std::move(name), ControlKind::MoviePlayer) {}
+  MoviePlayer(Window& owner, std::string name)
+      : RectControl(owner, std::move(name), ControlKind::MoviePlayer) {}
   // With AutoPlay true, setting a movie starts it from its beginning.
   const MoviePtr& Movie() const { return movie_; }
   void setMovie(MoviePtr movie);

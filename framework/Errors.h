@@ -9,8 +9,7 @@ namespace fw {
 // Raised wherever a required object is nil (a missing window, control, screen, folder item).
 class NilObjectException : public std::runtime_error {
  public:
-  explicit NilObjectException(const std::string& what = "NilObjectException")
-      : std::runtime_error(what) {}
+  explicit NilObjectException(const std::string& what = "NilObjectException") : std::runtime_error(what) {}
 };
 
 // Returns *p, or raises NilObjectException for a null pointer.

@@ -41,6 +41,8 @@ class Runtime {
   static bool active();
   // Finalisation: releases every window, then the runtime itself.
   static void shutdown();
+  // The framework's window lists released (every window destroyed).
+  void releaseWindows();
 
   Backend& backend() { return *backend_; }
 
@@ -85,10 +87,9 @@ class Runtime {
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Application> app_;
-  std::vector<Window*> windows_;                       // not owning
+  std::vector<Window*> windows_;                                          // not owning
   std::map<std::string, std::unique_ptr<Window>, std::less<>> implicit_;  // open implicit instances
-  std::vector<std::unique_ptr<Window>> closing_;       // closed, destroyed after the handler
-  std::vector<std::unique_ptr<Window>> orphans_;       // built but not (yet) registered
+  std::vector<std::unique_ptr<Window>> closing_;  // closed, destroyed after the handler
   std::optional<int> exitCode_;
   int depth_ = 0;
   int unhandledReports_ = 0;

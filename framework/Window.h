@@ -15,6 +15,7 @@
 namespace fw {
 
 class WindowPeer;
+class Runtime;
 
 class Window : public PropertyHolder {
  public:
@@ -87,6 +88,7 @@ class Window : public PropertyHolder {
   std::string instanceName_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::unique_ptr<WindowPeer> peer_;
+  Runtime* runtime_;
   bool closed_ = false;
   bool constructing_ = false;
 };

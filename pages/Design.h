@@ -18,10 +18,10 @@ inline constexpr fw::Color kRuleColour{0x15A5EA};
 inline constexpr const char* kVisitedHelpTag = "LEZIONE GIA' VISTA IN QUESTA SESSIONE DI LAVORO";
 
 // The four links handed to the system, each one whole text.
-std::string WebSiteUrl();         // "http://" + web host
-std::string MailUrl();            // "mailto:" + contact mail address
-std::string SubscriptionUrl();    // web site + "/index.php?option=..."
-std::string MailingListUrl();     // web site + "/videotraining"
+std::string WebSiteUrl();       // "http://" + web host
+std::string MailUrl();          // "mailto:" + contact mail address
+std::string SubscriptionUrl();  // web site + "/index.php?option=..."
+std::string MailingListUrl();   // web site + "/videotraining"
 
 // link hover: finger pointer, hover colour, whatever the colour was.
 bool LinkHover(fw::Control& me, const fw::EventArgs& args);

@@ -64,8 +64,9 @@ class HeadlessBackend : public Backend {
   void msgBox(const std::string& text) override;
   void beep() override;
   void showURL(const std::string& url) override;
-  std::optional<std::filesystem::path> openDialog(const std::string& title, const std::string& prompt,
-                                                  const std::optional<std::filesystem::path>& initialDir) override;
+  std::optional<std::filesystem::path> openDialog(
+      const std::string& title, const std::string& prompt,
+      const std::optional<std::filesystem::path>& initialDir) override;
   std::optional<ScreenSize> screen(int index) override;
   bool quickTimeInstalled() override;
   PicturePtr loadPicture(const std::filesystem::path& file) override;

@@ -1,0 +1,222 @@
+// The framework model on the headless backend: implicit instances, deferred destruction,
+// properties, bindings, Quit and the unhandled-exception path.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/Control.h"
+#include "framework/Errors.h"
+#include "framework/Runtime.h"
+#include "framework/Services.h"
+#include "framework/Window.h"
+#include "framework/headless/HeadlessBackend.h"
+
+namespace {
+
+using fw::headless::HeadlessBackend;
+
+int g_built = 0;
+int g_destroyed = 0;
+
+class Probe : public fw::Window {
+ public:
+  Probe() : fw::Window("Probe.Probe") { ++g_built; }
+  ~Probe() override { ++g_destroyed; }
+  std::vector<std::string> trace;
+
+ protected:
+  void Layout() override { apply({{"Width", 300}, {"Height", 200}, {"Visible", false}, {"Title", "Probe"}}); }
+  void CreateControls() override {
+    auto& label = New<fw::StaticText>("label");
+    label.apply({{"Left", 10}, {"Top", 20}, {"Text", "Hello"}, {"TextColor", fw::Color(0x000000)}});
+    label.bind(fw::event::MouseMove, "label_MouseMove", [this](fw::Control&, const fw::EventArgs& a) {
+      trace.push_back("move " + std::to_string(a.x) + "," + std::to_string(a.y));
+      return false;
+    });
+    label.bind(fw::event::MouseDown, "label_MouseDown", [this](fw::Control&, const fw::EventArgs&) {
+      trace.push_back("down");
+      return true;
+    });
+    auto& quit = New<fw::PushButton>("quit");
+    quit.bind(fw::event::Action, "quit_Action", [this](fw::Control&, const fw::EventArgs&) {
+      trace.push_back("before quit");
+      fw::Quit(0);
+      trace.push_back("after quit");  // must never run
+      return false;
+    });
+    auto& close = New<fw::PushButton>("close");
+    close.bind(fw::event::Action, "close_Action", [this](fw::Control& me, const fw::EventArgs&) {
+      Close();
+      // The window is closed but still alive: the handler goes on.
+      trace.push_back("after close " + me.Name());
+      return false;
+    });
+    auto& nil = New<fw::PushButton>("nil");
+    nil.bind(fw::event::Action, "nil_Action", [this](fw::Control&, const fw::EventArgs&) {
+      control<fw::StaticText>("no such control").setText("x");
+      trace.push_back("after nil");
+      return false;
+    });
+  }
+};
+
+Probe& ProbeInstance() { return fw::ImplicitInstance<Probe>("Probe.Probe"); }
+
+class FrameworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend = &fw::headless::InstallHeadless();
+    g_built = g_destroyed = 0;
+  }
+  void TearDown() override { fw::Runtime::shutdown(); }
+  HeadlessBackend* backend = nullptr;
+};
+
+TEST_F(FrameworkTest, AccessorReturnsTheSameWindowUntilClosedThenAFreshOne) {
+  Probe& first = ProbeInstance();
+  EXPECT_EQ(&first, &ProbeInstance());
+  EXPECT_EQ(g_built, 1);
+  EXPECT_FALSE(first.Visible()) << "built hidden";
+
+  first.controls()[0]->set("TextColor", fw::Color(0x0000FF));
+  first.Close();
+  EXPECT_EQ(fw::GetImplicitWindow("Probe.Probe"), nullptr) << "Close drops the instance at once";
+  Probe& second = ProbeInstance();
+  EXPECT_EQ(g_built, 2);
+  EXPECT_TRUE(second.control<fw::StaticText>("label").TextColor() == fw::Color(0x000000))
+      << "a fresh window has its design-time values";
+}
+
+TEST_F(FrameworkTest, CloseInsideAHandlerDestroysTheWindowOnlyAfterTheHandler) {
+  Probe& p = ProbeInstance();
+  auto& button = p.control<fw::PushButton>("close");
+  fw::headless::Action(button);
+  EXPECT_EQ(g_destroyed, 1);
+  // The handler's last step ran on the closed window: recorded before destruction.
+  EXPECT_EQ(fw::GetImplicitWindow("Probe.Probe"), nullptr);
+}
+
+TEST_F(FrameworkTest, PropertiesReadBackExactlyWhatWasSet) {
+  Probe& p = ProbeInstance();
+  auto& label = p.control<fw::StaticText>("label");
+  EXPECT_EQ(label.Left(), 10);
+  EXPECT_EQ(label.Text(), "Hello");
+  label.setTextColor(fw::Color(0xFF0000));
+  EXPECT_TRUE(label.TextColor() == fw::Color(0xFF0000));
+  label.setTextSize(11);
+  EXPECT_EQ(label.TextSize(), 11.0);
+  p.setLeft(-5);
+  EXPECT_EQ(p.Left(), -5);
+  p.peerMoved(40, 50);
+  EXPECT_EQ(p.Left(), 40);
+  EXPECT_EQ(p.Top(), 50);
+  EXPECT_EQ(p.Width(), 300);
+  EXPECT_EQ(p.Title(), "Probe");
+}
+
+TEST_F(FrameworkTest, EventsReachOnlyTheirNamedHandlers) {
+  Probe& p = ProbeInstance();
+  auto& label = p.control<fw::StaticText>("label");
+  ASSERT_EQ(label.bindings().size(), 2u);
+  EXPECT_EQ(label.bindings()[0].handler, "label_MouseMove");
+  EXPECT_EQ(label.bindings()[0].signature, "( Int32, Int32 )");
+  EXPECT_EQ(label.bindings()[1].signature, "( Int32, Int32 ) as Boolean");
+  EXPECT_EQ(p.control<fw::PushButton>("quit").bindings()[0].signature, "(  )");
+
+  fw::headless::MouseMove(label, 3, 4);
+  EXPECT_TRUE(fw::headless::MouseDown(label));
+  fw::headless::MouseExit(label);  // not bound: nothing runs
+  EXPECT_EQ(p.trace, (std::vector<std::string>{"move 3,4", "down"}));
+}
+
+TEST_F(FrameworkTest, QuitEndsTheHandlerAndEveryLaterEvent) {
+  Probe& p = ProbeInstance();
+  fw::headless::Action(p.control<fw::PushButton>("quit"));
+  EXPECT_EQ(backend->quitCode, 0);
+  fw::headless::MouseMove(p.control<fw::StaticText>("label"));
+  backend->tickTimers();
+  EXPECT_EQ(p.trace, (std::vector<std::string>{"before quit"}));
+  EXPECT_EQ(fw::Runtime::get().run(), 0);
+}
+
+TEST_F(FrameworkTest, NilObjectInAHandlerEndsInOneReportAndAFailedRun) {
+  Probe& p = ProbeInstance();
+  fw::headless::Action(p.control<fw::PushButton>("nil"));
+  ASSERT_EQ(backend->unhandled.size(), 1u);
+  EXPECT_NE(backend->unhandled[0].find("NilObjectException"), std::string::npos);
+  EXPECT_EQ(backend->quitCode, fw::kUnhandledExceptionStatus);
+  EXPECT_TRUE(p.trace.empty());
+  fw::headless::Action(p.control<fw::PushButton>("nil"));
+  EXPECT_EQ(backend->unhandled.size(), 1u) << "no event after the report";
+}
+
+TEST_F(FrameworkTest, ScreenAndServicesGoToTheBackend) {
+  backend->screenSize = {1366, 768};
+  EXPECT_EQ(fw::Screen(0).Width(), 1366);
+  EXPECT_THROW(fw::Screen(1), fw::NilObjectException);
+  fw::Beep();
+  fw::MsgBox("ciao");
+  fw::ShowURL("http://www.kelvora.example");
+  EXPECT_EQ(backend->log,
+            (std::vector<std::string>{"beep", "msgbox:ciao", "url:http://www.kelvora.example"}));
+}
+
+TEST(FolderItemTest, TheApplicationFolderIsTheOneThatHoldsTheBundle) {
+  struct Case {
+    const char* exe;
+    const char* folder;
+    const char* resources;
+  };
+  const Case cases[] = {
+      {"/d/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer", "/d", "/d/KelvoraPlayer.app/Contents/Resources"},
+      {"/opt/k/KelvoraPlayer", "/opt/k", "/opt/Resources"},
+  };
+  for (const auto& c : cases) {
+    auto& backend = fw::headless::InstallHeadless();
+    backend.executable = c.exe;
+    EXPECT_EQ(fw::GetFolderItem().path(), c.folder) << c.exe;
+    EXPECT_EQ(fw::ApplicationBundleResources().path(), c.resources) << c.exe;
+    fw::Runtime::shutdown();
+  }
+}
+
+TEST(FolderItemTest, ChildOfAMissingFolderIsAnItemThatDoesNotExist) {
+  fw::headless::InstallHeadless();
+  const auto dir = std::filesystem::temp_directory_path() / "kfw_folder_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "bad.jpg") << "not a picture";
+  fw::FolderItem missing = fw::FolderItem(dir).Child("VIDEO").Child("0101.mov");
+  EXPECT_FALSE(missing.Exists());
+  EXPECT_EQ(missing.OpenAsMovie(), nullptr);
+  EXPECT_EQ(fw::FolderItem(dir).Child("none.jpg").OpenAsPicture(), nullptr);
+  EXPECT_EQ(fw::FolderItem(dir).Child("bad.jpg").OpenAsPicture(), nullptr);
+  EXPECT_THROW(fw::FolderItem("/").Parent(), fw::NilObjectException);
+  std::filesystem::remove_all(dir);
+  fw::Runtime::shutdown();
+}
+
+TEST(FileTypeTest, RegistersOnceOnConversionAndWithdrawsOnChangeAndDestruction) {
+  auto& backend = fw::headless::InstallHeadless();
+  {
+    fw::FileType type;
+    type.setName("video/quicktime");
+    type.setExtensions(".moov;.mov;.qt;.mqv");
+    type.setMacType("MooV");
+    type.setMacCreator("TVOD");
+    EXPECT_EQ(type.toString(), "video/quicktime");
+    EXPECT_EQ(type.toString(), "video/quicktime");
+    ASSERT_EQ(backend.fileTypeCalls.size(), 1u);
+    EXPECT_EQ(backend.fileTypeCalls[0].macCreator, "TVOD");
+    EXPECT_EQ(fw::RegisteredFileTypes().size(), 1u);
+    type.setMacType("MooV2");
+    EXPECT_EQ(fw::RegisteredFileTypes().size(), 0u);
+    type.toString();
+  }
+  EXPECT_EQ(fw::RegisteredFileTypes().size(), 0u);
+  EXPECT_EQ(backend.fileTypeWithdrawals, 2);
+  fw::Runtime::shutdown();
+}
+
+}  // namespace
