@@ -1,7 +1,7 @@
 # Build-time texts of the disc: the maker's addresses and names. Nothing changes them at
 # run time. The defaults reach no real third party (reserved .example names, invented people).
 set(KELVORA_WEB_HOST "www.kelvora.example" CACHE STRING "Web host: no scheme, no trailing slash")
-set(KELVORA_CONTACT_MAIL "redazione@kelvora.example" CACHE STRING "Contact mail address")
+set(KELVORA_CONTACT_MAIL "info@kelvora.example" CACHE STRING "Contact mail address")
 set(KELVORA_COPYRIGHT "(c) 2010 Edizioni Kelvora" CACHE STRING "Copyright notice of the player window")
 set(KELVORA_IMPRINT "Edizioni Kelvora" CACHE STRING "Imprint name (credits window title)")
 
