@@ -1,0 +1,188 @@
+#include "framework/qt/QtBackend.h"
+
+#include <gst/gst.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+
+#include "framework/qt/QtPeers.h"
+
+namespace fw::qt {
+
+namespace {
+
+class QtBackend final : public fw::Backend {
+ public:
+  QtBackend() : state_(std::make_shared<BackendState>()) {}
+
+  ~QtBackend() override {
+    stopTimers();
+    // Widgets of released windows wait for deleteLater; outside any handler they can go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::unique_ptr<fw::WindowPeer> createWindowPeer(fw::Window& window) override {
+    return std::make_unique<QtWindowPeer>(window);
+  }
+
+  std::unique_ptr<fw::ControlPeer> createControlPeer(fw::Control& control) override {
+    switch (control.kind()) {
+      case fw::ControlKind::StaticText:
+        return std::make_unique<LabelPeer>(static_cast<fw::StaticText&>(control));
+      case fw::ControlKind::PushButton:
+      case fw::ControlKind::BevelButton:
+        return std::make_unique<PushButtonPeer>(control);
+      case fw::ControlKind::ImageWell:
+        return std::make_unique<ImageWellPeer>(static_cast<fw::ImageWell&>(control));
+      case fw::ControlKind::Line:
+        return std::make_unique<LinePeer>(static_cast<fw::Line&>(control));
+      case fw::ControlKind::MoviePlayer:
+        return std::make_unique<MoviePeer>(static_cast<fw::MoviePlayer&>(control));
+      case fw::ControlKind::Timer:
+        return std::make_unique<TimerPeer>(static_cast<fw::Timer&>(control), state_);
+    }
+    return nullptr;
+  }
+
+  void msgBox(const std::string& text) override {
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+  }
+
+  void beep() override { QApplication::beep(); }
+
+  void showURL(const std::string& url) override {
+    const QString target = QString::fromStdString(url);
+    // Straight to the program with the URL as one argument: never through a shell.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty() && QProcess::startDetached(opener, {target})) return;
+    QDesktopServices::openUrl(QUrl(target));
+  }
+
+  std::optional<std::filesystem::path> openDialog(
+      const std::string& title, const std::string& prompt,
+      const std::optional<std::filesystem::path>& initialDir) override {
+    QFileDialog dialog(nullptr, QString::fromStdString(title),
+                       initialDir ? QString::fromStdString(initialDir->string()) : QString());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (!prompt.empty()) {
+      auto* label = new QLabel(QString::fromStdString(prompt), &dialog);
+      label->setObjectName(QStringLiteral("prompt"));
+      label->setWordWrap(true);
+      if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.first().toStdString());
+  }
+
+  std::optional<fw::ScreenSize> screen(int index) override {
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+      screens.removeAll(primary);
+      screens.prepend(primary);
+    }
+    if (index < 0 || index >= screens.size()) return std::nullopt;
+    const QRect area = screens[index]->geometry();
+    return fw::ScreenSize{area.width(), area.height()};
+  }
+
+  bool quickTimeInstalled() override {
+    // QMediaFormat of Qt 6.4 leaves QuickTime out even where it plays: ask GStreamer itself.
+    GError* error = nullptr;
+    if (!gst_init_check(nullptr, nullptr, &error)) {
+      if (error) g_error_free(error);
+      return false;
+    }
+    GstElementFactory* demuxer = gst_element_factory_find("qtdemux");
+    if (demuxer == nullptr) return false;
+    gst_object_unref(demuxer);
+    GList* decoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
+    GstCaps* h264 = gst_caps_from_string("video/x-h264");
+    GList* matching = gst_element_factory_list_filter(decoders, h264, GST_PAD_SINK, FALSE);
+    const bool found = matching != nullptr;
+    gst_plugin_feature_list_free(matching);
+    gst_plugin_feature_list_free(decoders);
+    gst_caps_unref(h264);
+    return found;
+  }
+
+  fw::PicturePtr loadPicture(const std::filesystem::path& file) override {
+    QImage image;
+    if (!image.load(QString::fromStdString(file.string())) || image.isNull()) return nullptr;
+    const int width = image.width();
+    const int height = image.height();
+    std::shared_ptr<const void> native = std::make_shared<const QImage>(std::move(image));
+    return std::make_shared<fw::Picture>(width, height, std::move(native));
+  }
+
+  std::filesystem::path applicationPath() override {
+    return std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
+  }
+
+  void runEventLoop() override {
+    // exit() before exec() would be lost: a quit that came first ends the run here.
+    if (state_->quitting) return;
+    QApplication::exec();
+  }
+
+  void quit(int exitCode) override {
+    state_->quitting = true;
+    stopTimers();
+    QCoreApplication::exit(exitCode);
+  }
+
+  void reportUnhandledException(const std::string& what) override {
+    const std::string text = "Unhandled exception: " + what;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    QMessageBox box;
+    box.setIcon(QMessageBox::Critical);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+  }
+
+ private:
+  void stopTimers() {
+    for (TimerPeer* timer : state_->timers) timer->stop();
+  }
+
+  BackendStatePtr state_;
+};
+
+}  // namespace
+
+std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv) {
+  if (QCoreApplication::instance() == nullptr) {
+    // GStreamer plays the course; Qt 6.4's FFmpeg backend crashes without an audio device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // One application for the whole process, never destroyed: runtimes come and go over it
+    // (tests make one per case), and tearing Qt down during static destruction is not safe.
+    auto* app = new QApplication(argc, argv);
+    app->setQuitOnLastWindowClosed(false);  // the program ends only through Quit
+  }
+  return std::make_unique<QtBackend>();
+}
+
+}  // namespace fw::qt

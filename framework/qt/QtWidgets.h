@@ -1,0 +1,91 @@
+#pragma once
+// The widgets behind the Qt peers. A widget reaches its model only through a ControlLink,
+// which the peer clears when it goes: the model may be destroyed while one of these
+// widgets is still inside its own event handler.
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+#include "framework/Events.h"
+
+namespace fw {
+class Control;
+}
+
+namespace fw::qt {
+
+// The model control a widget reports to; null once the control is closed or gone.
+struct ControlLink {
+  fw::Control* control = nullptr;
+};
+using ControlLinkPtr = std::shared_ptr<ControlLink>;
+
+// Delivers one event through the framework's dispatcher, if the control is still there.
+void Dispatch(const ControlLinkPtr& link, std::string_view eventName, const fw::EventArgs& args = {});
+
+// StaticText: mouse tracking on; reports moves (also on entering), leaving and left presses.
+class LabelWidget final : public QLabel {
+ public:
+  LabelWidget(ControlLinkPtr link, QWidget* parent);
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  ControlLinkPtr link_;
+};
+
+// ImageWell: the picture fitted inside the well, aspect ratio kept, centred.
+class ImageWidget final : public QWidget {
+ public:
+  explicit ImageWidget(QWidget* parent);
+  void setImage(QImage image);
+  const QImage& image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage image_;
+};
+
+// Line: drawn in the widget's own coordinates; the widget covers only the line itself.
+class LineWidget final : public QWidget {
+ public:
+  explicit LineWidget(QWidget* parent);
+  void setLine(QPoint from, QPoint to, int width, QColor color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPoint from_, to_;
+  int width_ = 1;
+  QColor color_;
+};
+
+// MoviePlayer: the latest video frame on black, aspect ratio kept, centred.
+class MovieWidget final : public QWidget {
+ public:
+  explicit MovieWidget(QWidget* parent);
+  void setFrame(QImage frame);
+  void clear();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage frame_;
+};
+
+// The rectangle of `source` scaled to fit `box` with its aspect ratio, centred in it.
+QRect FitCentred(QSize source, QRect box);
+
+}  // namespace fw::qt
