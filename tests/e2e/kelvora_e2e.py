@@ -1,0 +1,384 @@
+"""End-to-end helpers: the built program on a temporary disc under Xvfb.
+
+Standard library only. External programs: Xvfb, xdotool, xwininfo, ffmpeg, bash.
+
+Paths come from the environment (set by ctest) or default to the repository's build/:
+  KELVORA_EXECUTABLE  the built program inside its bundle
+  KELVORA_E2E_CACHE   folder caching generated movies between test runs
+  KELVORA_E2E_OUT     folder for screenshots and program output (for humans)
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+SOURCE_DIR = Path(__file__).resolve().parents[2]
+GENERATOR = SOURCE_DIR / "tools" / "make_demo_course.sh"
+LESSON_CODES = [c for c in (SOURCE_DIR / "tools" / "lesson_codes.txt").read_text().split() if c]
+
+PLAYER_TITLE = "KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4"
+PLAYER_SIZE = (1000, 700)
+# The movie area inside the player window: left, top, width, height.
+MOVIE_AREA = (26, 6, 948, 648)
+
+# Generous limits: a slow machine must never fail a test, only make it wait.
+START_TIMEOUT = 60.0
+EXIT_TIMEOUT = 30.0
+POLL = 0.2
+
+
+def _default_build_dir():
+    return Path(os.environ.get("KELVORA_BUILD_DIR", SOURCE_DIR / "build"))
+
+
+def executable():
+    path = os.environ.get("KELVORA_EXECUTABLE")
+    if path:
+        return Path(path)
+    return _default_build_dir() / "disc" / "KelvoraPlayer.app" / "Contents" / "MacOS" / "KelvoraPlayer"
+
+
+def cache_dir():
+    return Path(os.environ.get("KELVORA_E2E_CACHE", _default_build_dir() / "e2e" / "movies"))
+
+
+def out_dir(name):
+    base = Path(os.environ.get("KELVORA_E2E_OUT", _default_build_dir() / "e2e" / "out"))
+    path = base / name
+    path.mkdir(parents=True, exist_ok=True)
+    return path
+
+
+def movies(codes):
+    """Paths of the cached movies for these codes ("_0" is the presentation), generating missing ones."""
+    cache = cache_dir()
+    cache.mkdir(parents=True, exist_ok=True)
+    codes = list(dict.fromkeys(codes))
+    # The generator always makes "_0" too and skips files newer than itself; it writes through
+    # temporary names, so tests running in parallel share the cache safely. Without any code
+    # it would make the whole course, hence the explicit "_0".
+    subprocess.run(["bash", str(GENERATOR), str(cache), "_0", *codes], check=True)
+    return [cache / f"{c}.mov" for c in codes]
+
+
+def wait_until(predicate, timeout, what, interval=POLL):
+    """Polls predicate until it returns a true value, which is returned; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Disc:
+    """A temporary disc: a copy of the built bundle and a VIDEO folder with chosen movies.
+
+    The program finds its movies beside its own real path, so the bundle is copied, not linked.
+    """
+
+    def __init__(self, codes=("_0",), pictures=True):
+        self.root = Path(tempfile.mkdtemp(prefix="kelvora-disc-"))
+        source_bundle = executable().parents[2]
+        if not source_bundle.name.endswith(".app"):
+            raise RuntimeError(f"{executable()} is not inside a bundle")
+        self.bundle = self.root / source_bundle.name
+        shutil.copytree(source_bundle, self.bundle, symlinks=False)
+        if not pictures:
+            shutil.rmtree(self.bundle / "Contents" / "Resources", ignore_errors=True)
+        self.executable = self.bundle / "Contents" / "MacOS" / executable().name
+        self.video = self.root / "VIDEO"
+        self.video.mkdir()
+        for movie in movies(codes):
+            target = self.video / movie.name
+            try:
+                os.link(movie, target)
+            except OSError:
+                shutil.copy2(movie, target)
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.remove()
+
+
+class Session:
+    """Xvfb plus the program on a disc. Always stops both, whatever happened.
+
+    with Session(disc, screen=(1024, 768), name="smoke") as s:
+        wid = s.wait_window(PLAYER_TITLE)
+    """
+
+    def __init__(self, disc, screen=(1024, 768), name="session"):
+        self.disc = disc
+        self.screen = screen
+        self.out = out_dir(name)
+        self.work = Path(tempfile.mkdtemp(prefix="kelvora-e2e-"))
+        self.url_log = self.work / "urls.txt"
+        self.xvfb = None
+        self.program = None
+        self.display = None
+        self._stdout = None
+        self._stderr = None
+
+    # --- lifecycle -----------------------------------------------------------------------
+    def __enter__(self):
+        try:
+            self._start_xvfb()
+            self._start_program()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def _start_xvfb(self):
+        # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
+        read_fd, write_fd = os.pipe()
+        w, h = self.screen
+        with open(self.out / "xvfb.log", "wb") as log:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_fd,),
+                stdout=subprocess.DEVNULL,
+                stderr=log,
+                start_new_session=True,
+            )
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError(f"Xvfb did not start (see {self.out / 'xvfb.log'})")
+        self.display = ":" + number.decode()
+
+    def env(self):
+        fake_bin = self.work / "bin"
+        fake_bin.mkdir(exist_ok=True)
+        opener = fake_bin / "xdg-open"
+        # Records each call as one line (its arguments joined by a blank) instead of opening anything.
+        opener.write_text('#!/bin/sh\nprintf "%s\\n" "$*" >> "$KELVORA_E2E_URL_LOG"\n')
+        opener.chmod(0o755)
+        runtime = self.work / "runtime"
+        runtime.mkdir(mode=0o700, exist_ok=True)
+        env = dict(os.environ)
+        for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"):
+            env.pop(key, None)
+        env.update(
+            DISPLAY=self.display,
+            QT_QPA_PLATFORM="xcb",
+            XDG_RUNTIME_DIR=str(runtime),
+            PATH=f"{fake_bin}:{env.get('PATH', '/usr/bin:/bin')}",
+            KELVORA_E2E_URL_LOG=str(self.url_log),
+        )
+        return env
+
+    def _start_program(self):
+        self._stdout = open(self.out / "program.stdout", "wb")
+        self._stderr = open(self.out / "program.stderr", "wb")
+        self.program = subprocess.Popen(
+            [str(self.disc.executable)],
+            cwd=self.work,
+            env=self.env(),
+            stdin=subprocess.DEVNULL,
+            stdout=self._stdout,
+            stderr=self._stderr,
+            start_new_session=True,
+        )
+
+    def stop(self):
+        for proc in (self.program, self.xvfb):
+            if proc is None or proc.poll() is not None:
+                continue
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+                proc.wait(timeout=5)
+            except (subprocess.TimeoutExpired, ProcessLookupError):
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                proc.wait()
+        for f in (self._stdout, self._stderr):
+            if f:
+                f.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    # --- the program ---------------------------------------------------------------------
+    def running(self):
+        return self.program.poll() is None
+
+    def wait_exit(self, timeout=EXIT_TIMEOUT):
+        """The program's exit status, once it has ended by itself."""
+        try:
+            return self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program still runs after {timeout:.0f} s") from None
+
+    def stderr_text(self):
+        self._stderr.flush()
+        return (self.out / "program.stderr").read_text(errors="replace")
+
+    def urls(self):
+        """The lines the fake xdg-open recorded, in order."""
+        if not self.url_log.exists():
+            return []
+        return self.url_log.read_text().splitlines()
+
+    def _check_alive(self, what):
+        if not self.running():
+            raise AssertionError(
+                f"the program ended with status {self.program.returncode} while waiting for {what}; "
+                f"stderr: {self.stderr_text()[-2000:]!r}"
+            )
+
+    # --- X tools -------------------------------------------------------------------------
+    def x(self, *args, check=True):
+        """Runs an X client (xdotool, xwininfo, ...) on this display; returns its stdout."""
+        result = subprocess.run(
+            list(args), env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True
+        )
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows(self, name=None, visible=True):
+        """Ids of the windows whose title matches the regular expression name (any title if None)."""
+        args = ["xdotool", "search"]
+        if visible:
+            args.append("--onlyvisible")
+        args += ["--name", name if name is not None else ""]
+        return [int(w) for w in self.x(*args, check=False).split()]
+
+    def program_windows(self):
+        """Ids of the program's visible top-level windows (by the process's WM_CLASS)."""
+        ids = self.x("xdotool", "search", "--onlyvisible", "--class", self.disc.executable.name, check=False)
+        return [int(w) for w in ids.split()]
+
+    def title(self, wid):
+        return self.x("xdotool", "getwindowname", str(wid), check=False).rstrip("\n")
+
+    def geometry(self, wid):
+        """(left, top, width, height) of a window, in screen pixels."""
+        info = self.x("xwininfo", "-id", str(wid))
+
+        def field(label):
+            return int(re.search(rf"{label}:\s+(-?\d+)", info).group(1))
+
+        return (
+            field("Absolute upper-left X"),
+            field("Absolute upper-left Y"),
+            field("Width"),
+            field("Height"),
+        )
+
+    def wait_window(self, title, timeout=START_TIMEOUT):
+        """The id of the visible window titled exactly title."""
+        pattern = "^" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", title) + "$"
+
+        def find():
+            self._check_alive(f"window {title!r}")
+            ids = self.windows(pattern)
+            return ids[0] if ids else None
+
+        return wait_until(find, timeout, f"a visible window titled {title!r}")
+
+    def wait_other_window(self, known, timeout=START_TIMEOUT):
+        """The id of a visible program window that is not among the ids known."""
+
+        def find():
+            self._check_alive("a new window")
+            ids = [w for w in self.program_windows() if w not in known]
+            return ids[0] if ids else None
+
+        return wait_until(find, timeout, "a new program window")
+
+    def move_mouse(self, x, y):
+        self.x("xdotool", "mousemove", "--sync", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        """Moves the pointer to screen (x, y) and clicks there."""
+        self.move_mouse(x, y)
+        self.x("xdotool", "click", str(button))
+
+    def click_in(self, wid, x, y):
+        """Clicks at (x, y) inside a window."""
+        left, top, _, _ = self.geometry(wid)
+        self.click(left + x, top + y)
+
+    def key(self, wid, *keys):
+        """Gives the window the keyboard focus and types the keys (xdotool names, e.g. Return)."""
+        self.x("xdotool", "windowfocus", "--sync", str(wid), check=False)
+        self.x("xdotool", "key", "--clearmodifiers", *keys)
+
+    # --- screenshots ---------------------------------------------------------------------
+    def _grab(self, rect, fmt, target):
+        left, top, width, height = rect if rect else (0, 0, *self.screen)
+        args = ["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-f", "x11grab",
+                "-video_size", f"{width}x{height}", "-i", f"{self.display}.0+{left},{top}",
+                "-frames:v", "1"]
+        if fmt == "png":
+            args += ["-y", str(target)]
+        else:
+            args += ["-f", "rawvideo", "-pix_fmt", "rgb24", "-"]
+        result = subprocess.run(args, env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if result.returncode != 0:
+            raise RuntimeError(f"ffmpeg x11grab failed: {result.stderr.decode(errors='replace').strip()}")
+        return result.stdout
+
+    def screenshot(self, name, rect=None):
+        """Saves a PNG of the screen (or of rect = left, top, width, height) for humans; returns its path."""
+        path = self.out / f"{name}.png"
+        self._grab(rect, "png", path)
+        return path
+
+    def pixels(self, rect=None):
+        """Raw rgb24 bytes of the screen or of rect (left, top, width, height)."""
+        return Frame(self._grab(rect, "raw", None), *(rect[2:] if rect else self.screen))
+
+    def window_rect(self, wid, inner=None):
+        """Screen rect of a window, or of inner = (x, y, w, h) inside it."""
+        left, top, width, height = self.geometry(wid)
+        if inner is None:
+            return (left, top, width, height)
+        x, y, w, h = inner
+        return (left + x, top + y, w, h)
+
+
+class Frame:
+    """An rgb24 picture: width × height pixels, row by row."""
+
+    def __init__(self, data, width, height):
+        if len(data) != width * height * 3:
+            raise ValueError(f"{len(data)} bytes for a {width}x{height} rgb24 frame")
+        self.data, self.width, self.height = data, width, height
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i : i + 3])
+
+    def distinct_colours(self, step=7):
+        """How many colours a sample of the pixels holds (1 means a flat fill)."""
+        return len({self.data[i : i + 3] for i in range(0, len(self.data), 3 * step)})
+
+    def differs_from(self, other, threshold=0.01):
+        """True when more than threshold of the pixels changed by a visible amount."""
+        changed = 0
+        a, b = self.data, other.data
+        for i in range(0, len(a), 3 * 5):
+            if abs(a[i] - b[i]) + abs(a[i + 1] - b[i + 1]) + abs(a[i + 2] - b[i + 2]) > 48:
+                changed += 1
+        return changed > threshold * (len(a) / (3 * 5))

@@ -1,0 +1,88 @@
+"""Start-up of the real program under Xvfb: the presentation, a missing presentation, small screens."""
+
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from kelvora_e2e import MOVIE_AREA, PLAYER_SIZE, PLAYER_TITLE, Disc, Session, wait_until  # noqa: E402
+
+# How long a movie may take to show two different frames; the movies run 4 s.
+PLAYBACK_TIMEOUT = 60.0
+
+
+def dismiss(session, wid):
+    """Presses Return on a message box until it goes away or the program ends."""
+    for _ in range(5):
+        if not session.running() or wid not in session.program_windows():
+            return
+        session.key(wid, "Return")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and session.running() and wid in session.program_windows():
+            time.sleep(0.2)
+    raise AssertionError("the message box did not go away on Return")
+
+
+def wait_changing_frames(session, rect, timeout=PLAYBACK_TIMEOUT):
+    """Waits until a grab of rect differs from the first one, i.e. a movie plays there."""
+    first = session.pixels(rect)
+
+    def changed():
+        frame = session.pixels(rect)
+        return frame if frame.differs_from(first) else None
+
+    return first, wait_until(changed, timeout, "the movie area to change", interval=0.3)
+
+
+class StartupTest(unittest.TestCase):
+    def test_presentation_plays_in_centred_player_window(self):
+        with Disc(codes=["_0"]) as disc, Session(disc, screen=(1024, 768), name="smoke") as s:
+            wid = s.wait_window(PLAYER_TITLE)
+            left, top, width, height = s.geometry(wid)
+            self.assertEqual((width, height), PLAYER_SIZE)
+            # Centred: (1024 - 1000) / 2 and (768 - 700) / 2.
+            self.assertEqual((left, top), (12, 34))
+            area = s.window_rect(wid, MOVIE_AREA)
+            first, later = wait_changing_frames(s, area)
+            s.screenshot("player")
+            # A real picture, not a flat fill that happens to flicker.
+            self.assertGreater(later.distinct_colours(), 16)
+            self.assertTrue(s.running(), "the program ended while playing the presentation")
+            self.assertNotIn("Unhandled exception", s.stderr_text())
+
+    def test_missing_presentation_shows_message_and_fails(self):
+        # A disc whose VIDEO folder is empty: "_0.mov" is missing.
+        with Disc(codes=[]) as disc, Session(disc, screen=(1024, 768), name="missing_presentation") as s:
+            player = s.wait_window(PLAYER_TITLE)
+            box = s.wait_other_window([player])
+            # The box shows "Video mancante! _0 - Lezione Presentazione"; X cannot read it back,
+            # so the screenshot is for humans and the test asserts what X shows.
+            s.screenshot("message")
+            self.assertIn(player, s.program_windows(), "the player window stays visible under the box")
+            _, _, bw, bh = s.geometry(box)
+            self.assertLess((bw, bh), (1000, 700))
+            dismiss(s, box)
+            self.assertEqual(s.wait_exit(), 1)
+            self.assertNotIn("Unhandled exception", s.stderr_text())
+
+    def test_too_small_screen_shows_message_and_fails(self):
+        # Either side too small fails; the message then gives the screen's size.
+        for screen in [(1023, 800), (1024, 767), (800, 600)]:
+            with self.subTest(screen=screen):
+                name = "small_screen_%dx%d" % screen
+                with Disc(codes=["_0"]) as disc, Session(disc, screen=screen, name=name) as s:
+                    box = s.wait_other_window([])
+                    s.screenshot("message")
+                    # "La risoluzione di questo schermo è di W x H punti ...": shown, not readable
+                    # through X; the player window must never appear.
+                    players = [w for w in s.windows(PLAYER_TITLE.replace(".", r"\.")) if w != box]
+                    self.assertEqual(players, [])
+                    dismiss(s, box)
+                    self.assertEqual(s.wait_exit(), 1)
+                    self.assertNotIn("Unhandled exception", s.stderr_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Developer entry point on Debian 12:
+#   bash tools/kelvora.sh run    install packages, build, make the demo disc, start the program
+#   bash tools/kelvora.sh test   install packages, build, run every test (ctest's status is ours)
+# Environment: KELVORA_BUILD_DIR (default build/ in the repository), KELVORA_JOBS (default nproc).
+set -euo pipefail
+
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+build=${KELVORA_BUILD_DIR:-$root/build}
+jobs=${KELVORA_JOBS:-$(nproc)}
+
+packages=(
+  cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgstreamer1.0-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  ffmpeg xvfb xauth xdotool x11-utils googletest libgtest-dev libbenchmark-dev
+  fonts-liberation fonts-dejavu-core clang-format python3
+)
+
+say() { printf 'kelvora: %s\n' "$*" >&2; }
+
+install_packages() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [[ ${#missing[@]} -eq 0 ]]; then
+    return
+  fi
+  local sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || {
+      say "not root and no sudo: install these first: ${missing[*]}"
+      exit 1
+    }
+    sudo=(sudo)
+  fi
+  say "installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
+}
+
+configure_and_build() {
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" -j "$jobs"
+}
+
+program="$build/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer"
+
+cmd_run() {
+  install_packages
+  configure_and_build
+  cmake --build "$build" --target demo_disc
+  if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    say "built $program and its disc, but there is no display (DISPLAY is not set): nothing to show it on"
+    exit 1
+  fi
+  say "starting $program"
+  exec "$program"
+}
+
+cmd_test() {
+  install_packages
+  configure_and_build
+  # The e2e tests make their own discs and movies (cached in the build tree) under Xvfb.
+  local status=0
+  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=$?
+  exit "$status"
+}
+
+case "${1:-}" in
+  run) cmd_run ;;
+  test) cmd_test ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
