@@ -50,6 +50,10 @@ cmd_run() {
   install_packages
   configure_and_build
   cmake --build "$build" --target demo_disc
+  if [[ ! -x "$program" ]]; then
+    say "the build made no program at $program"
+    exit 1
+  fi
   if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     say "built $program and its disc, but there is no display (DISPLAY is not set): nothing to show it on"
     exit 1
