@@ -1,0 +1,68 @@
+#pragma once
+// Shared by the Qt backend's tests: a runtime per test over the real backend, a window
+// built from a property list and a builder, and a helper for modal dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "framework/Control.h"
+#include "framework/Runtime.h"
+#include "framework/Window.h"
+
+namespace qttest {
+
+// The process's arguments, kept by main() for the backend's QApplication.
+int& Argc();
+char** Argv();
+
+// A window whose Layout applies `props` and whose CreateControls runs `build`.
+class TestWindow : public fw::Window {
+ public:
+  using Builder = std::function<void(TestWindow&)>;
+  TestWindow(std::string name, fw::PropertyList props, Builder build)
+      : fw::Window(std::move(name)), props_(std::move(props)), build_(std::move(build)) {}
+  ~TestWindow() override {
+    if (destroyed) ++*destroyed;
+  }
+  int* destroyed = nullptr;  // counts destructions, when set
+
+ protected:
+  void Layout() override { apply(props_); }
+  void CreateControls() override {
+    if (build_) build_(*this);
+  }
+
+ private:
+  fw::PropertyList props_;
+  Builder build_;
+};
+
+// Builds the window and hands it to the runtime as its implicit instance "name".
+TestWindow& OpenWindow(const std::string& name, fw::PropertyList props, TestWindow::Builder build = {},
+                       int* destroyed = nullptr);
+
+// A fresh runtime over the Qt backend for every test.
+class QtBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  fw::Backend& backend() { return fw::Runtime::get().backend(); }
+};
+
+// Calls `act` with the next modal widget once it is up (then `act` must dismiss it).
+void OnNextModal(std::function<void(QWidget*)> act);
+
+// The colour at the centre of what the widget paints.
+QColor CentreColour(QWidget* widget);
+
+// True when two colours differ by at most `tolerance` in every channel.
+bool Near(const QColor& a, const QColor& b, int tolerance);
+
+}  // namespace qttest
