@@ -1,0 +1,171 @@
+// The movie player on GStreamer: a generated QuickTime movie really plays and paints its
+// frames; broken files play nothing and crash nothing; the QuickTime check asks GStreamer.
+
+#include <QFile>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "QtTestSupport.h"
+#include "framework/FolderItem.h"
+#include "framework/Services.h"
+#include "framework/qt/QtPeers.h"
+
+namespace {
+
+using qttest::OpenWindow;
+using qttest::TestWindow;
+
+class MovieTest : public qttest::QtBackendTest {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    // Red picture and a tone, three seconds, as the course's movies are made: H.264 + AAC.
+    const int status =
+        QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=red:s=320x240:d=3",
+                                     "-f", "lavfi", "-i", "sine=d=3", "-c:v", "libx264", "-pix_fmt",
+                                     "yuv420p", "-c:a", "aac", dir_->filePath("x.mov")});
+    ASSERT_EQ(status, 0) << "ffmpeg could not make the test movie";
+    QFile corrupt(dir_->filePath("corrupt.mov"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write(QByteArray(4096, '\x5a'));
+    corrupt.close();
+    QFile empty(dir_->filePath("empty.mov"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    window_ = &OpenWindow("Video.Video",
+                          {{"Width", 400}, {"Height", 300}, {"Left", 0}, {"Top", 0}, {"Visible", true}},
+                          [this](TestWindow& w) {
+                            player_ = &w.New<fw::MoviePlayer>("MoviePlayer1");
+                            // Wider than the movie's 4:3: black bars left and right.
+                            player_->apply({{"Left", 10},
+                                            {"Top", 10},
+                                            {"Width", 320},
+                                            {"Height", 180},
+                                            {"AutoPlay", true},
+                                            {"AutoResize", false}});
+                          });
+  }
+
+  static fw::MoviePtr Movie(const char* name) {
+    return fw::FolderItem(dir_->filePath(name).toStdString()).OpenAsMovie();
+  }
+  QWidget* widget() const { return fw::qt::WidgetOf(*player_); }
+
+  static std::unique_ptr<QTemporaryDir> dir_;
+  TestWindow* window_ = nullptr;
+  fw::MoviePlayer* player_ = nullptr;
+};
+
+std::unique_ptr<QTemporaryDir> MovieTest::dir_;
+
+TEST_F(MovieTest, NoMediaPlayerUntilAMovieIsSetAndZeroTimes) {
+  ASSERT_NE(widget(), nullptr);
+  EXPECT_EQ(widget()->findChild<QMediaPlayer*>(), nullptr);
+  EXPECT_EQ(player_->Position(), 0.0);
+  EXPECT_EQ(player_->Duration(), 0.0);
+  EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+  player_->Stop();  // harmless without a movie
+  player_->setMovie(nullptr);
+  EXPECT_EQ(widget()->findChild<QMediaPlayer*>(), nullptr);
+}
+
+TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
+  auto movie = Movie("x.mov");
+  ASSERT_NE(movie, nullptr);
+  player_->setMovie(movie);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Duration() > 2.5; }, 20000)) << player_->Duration();
+  EXPECT_LT(player_->Duration(), 3.5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.5; }, 20000)) << player_->Position();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::CentreColour(widget()).red() > 200; }, 20000));
+  const QColor centre = qttest::CentreColour(widget());
+  EXPECT_TRUE(qttest::Near(centre, QColor(255, 0, 0), 12)) << centre.name().toStdString();
+  // Aspect ratio kept: the 4:3 frame in a 16:9 box leaves black at the sides.
+  const QImage image = widget()->grab().toImage();
+  EXPECT_TRUE(qttest::Near(image.pixelColor(5, image.height() / 2), Qt::black, 8));
+  EXPECT_TRUE(qttest::Near(image.pixelColor(image.width() - 5, image.height() / 2), Qt::black, 8));
+  EXPECT_EQ(widget()->size(), QSize(320, 180));  // the control keeps its size
+
+  // Setting it again while it plays starts it from the beginning.
+  const double before = player_->Position();
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() < before; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > before; }, 20000));
+
+  player_->Stop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() == 0.0; }, 5000));
+  const double stopped = player_->Position();
+  QTest::qWait(300);
+  EXPECT_EQ(player_->Position(), stopped);
+
+  // A nil movie stops and clears: black again, times 0.
+  player_->setMovie(nullptr);
+  EXPECT_EQ(player_->Position(), 0.0);
+  EXPECT_EQ(player_->Duration(), 0.0);
+  EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+}
+
+TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
+  for (const char* name : {"corrupt.mov", "empty.mov"}) {
+    SCOPED_TRACE(name);
+    auto movie = Movie(name);
+    ASSERT_NE(movie, nullptr);  // the file exists: the player gets it without a test
+    player_->setMovie(movie);
+    QTest::qWait(1500);
+    EXPECT_EQ(player_->Position(), 0.0);
+    EXPECT_EQ(player_->Duration(), 0.0);
+    EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+    player_->Stop();
+  }
+  // The same player still plays a good movie afterwards.
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000));
+}
+
+TEST_F(MovieTest, ClosingTheWindowStopsThePlayingMovie) {
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
+  auto* media = widget()->findChild<QMediaPlayer*>();
+  ASSERT_NE(media, nullptr);
+  window_->Close();
+  EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
+}
+
+class QuickTimeTest : public qttest::QtBackendTest {};
+
+TEST_F(QuickTimeTest, InstalledHere) { EXPECT_TRUE(fw::QuickTimeInstalled()); }
+
+TEST_F(QuickTimeTest, NotInstalledWithoutGStreamerPlugins) {
+  QTemporaryDir plugins;
+  ASSERT_TRUE(plugins.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KFW_QT_PROBE_QUICKTIME", "1");
+  env.insert("GST_PLUGIN_SYSTEM_PATH", plugins.path());
+  env.insert("GST_PLUGIN_PATH", plugins.path());
+  env.insert("GST_REGISTRY", plugins.filePath("registry.bin"));
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("quicktime=0"));
+
+  // The same probe with the system's plugins says yes: the flag alone changes nothing.
+  QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+  plain.insert("KFW_QT_PROBE_QUICKTIME", "1");
+  plain.insert("GST_REGISTRY", plugins.filePath("system-registry.bin"));
+  child.setProcessEnvironment(plain);
+  child.start(QCoreApplication::applicationFilePath(), {});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("quicktime=1"));
+}
+
+}  // namespace
