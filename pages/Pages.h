@@ -4,14 +4,30 @@
 #include <cstdint>
 
 #include "framework/Window.h"
+#include "pages/PageWindow.h"
 
 namespace kelvora {
 
-class Menu;
-class Menu1;
-class Menu2;
-class Menu3;
-class Menu4;
+class Menu : public PageWindow {
+ public:
+  Menu();
+};
+class Menu1 : public PageWindow {
+ public:
+  Menu1();
+};
+class Menu2 : public PageWindow {
+ public:
+  Menu2();
+};
+class Menu3 : public PageWindow {
+ public:
+  Menu3();
+};
+class Menu4 : public PageWindow {
+ public:
+  Menu4();
+};
 
 // Accessors ("Menu.Menu" ... "Menu4.Menu4"): the open page, or a new hidden one.
 Menu& MenuInstance();
