@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
@@ -21,9 +22,20 @@ namespace fw::qt {
 
 namespace {
 
+// Set when an earlier backend quit with no loop running: Qt then keeps refusing every event
+// loop (modal boxes included) until QCoreApplication::exec() starts again.
+bool g_quitOutsideLoop = false;
+bool g_inLoop = false;
+
 class QtBackend final : public fw::Backend {
  public:
-  QtBackend() : state_(std::make_shared<BackendState>()) {}
+  QtBackend() : state_(std::make_shared<BackendState>()) {
+    if (g_quitOutsideLoop) {
+      g_quitOutsideLoop = false;
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+      QCoreApplication::exec();  // clears the pending quit
+    }
+  }
 
   ~QtBackend() override {
     stopTimers();
@@ -142,12 +154,15 @@ class QtBackend final : public fw::Backend {
   void runEventLoop() override {
     // exit() before exec() would be lost: a quit that came first ends the run here.
     if (state_->quitting) return;
+    g_inLoop = true;
     QApplication::exec();
+    g_inLoop = false;
   }
 
   void quit(int exitCode) override {
     state_->quitting = true;
     stopTimers();
+    if (!g_inLoop) g_quitOutsideLoop = true;
     QCoreApplication::exit(exitCode);
   }
 
