@@ -1,0 +1,86 @@
+#include "shell/App.h"
+
+#include <string>
+
+#include "pages/Pages.h"
+#include "shell/Module1.h"
+#include "shell/Video.h"
+
+namespace kelvora {
+
+namespace FileTypes1 {
+
+std::unique_ptr<fw::FileType> pQuicktime;
+
+void _Initialize() {
+  pQuicktime = std::make_unique<fw::FileType>();
+  pQuicktime->setName("video/quicktime");
+  pQuicktime->setExtensions(".moov;.mov;.qt;.mqv");
+  pQuicktime->setMacType("MooV");
+  pQuicktime->setMacCreator("TVOD");
+  pQuicktime->toString();  // converting registers the type; its name is not needed
+}
+
+}  // namespace FileTypes1
+
+namespace {
+
+void _InitFileTypes() { FileTypes1::_Initialize(); }
+
+void _NewAppInstance() { fw::Runtime::get().registerApp(std::make_unique<App>()); }
+
+void _ApplicationAddMenuHandlers() {}
+
+// Page 1 is the default window; it is built hidden and the Open event replaces it.
+void _MakeDefaultView() { MenuInstance(); }
+
+}  // namespace
+
+void _Startup() {
+  // Plug-in controls need no registration or entry-point lookup: the framework implements
+  // every control kind itself.
+  _InitFileTypes();
+  _NewAppInstance();
+  _ApplicationAddMenuHandlers();
+  _MakeDefaultView();
+}
+
+void App::Event_Open() {
+  const std::int32_t width = fw::Screen(0).Width();
+  // The height is not asked for when the width already fails.
+  if (width < 1024 || fw::Screen(0).Height() < 768) {
+    const std::int32_t shownWidth = fw::Screen(0).Width();
+    const std::int32_t shownHeight = fw::Screen(0).Height();
+    fw::MsgBox("La risoluzione di questo schermo è di " + std::to_string(shownWidth) + " x " +
+               std::to_string(shownHeight) +
+               " punti - Per vedere correttamente i video di questo corso bisogna impostare la "
+               "risoluzione dello schermo almeno a 1024 x 768 punti.");
+    fw::Quit(1);  // a failed end, not a success
+  }
+
+  VideoInstance().Close();
+  MenuInstance().Close();
+  Menu1Instance().Close();
+
+  // Each step takes its window afresh: the first builds a new hidden one.
+  MenuInstance().setWidth(1000);
+  MenuInstance().setHeight(700);
+  MenuInstance().setLeft(CentreOffset(fw::Screen(0).Width() - 1000));
+  MenuInstance().setTop(CentreOffset(fw::Screen(0).Height() - 700));
+  VideoInstance().setWidth(1000);
+  VideoInstance().setHeight(700);
+  VideoInstance().setLeft(CentreOffset(fw::Screen(0).Width() - 1000));
+  VideoInstance().setTop(CentreOffset(fw::Screen(0).Height() - 700));
+
+  if (!fw::QuickTimeInstalled()) {
+    fw::Beep();
+    fw::MsgBox(
+        "QuickTime non è installato! Installare QuickTime Player per poter vedere le lezioni. (Utenti "
+        "Windows: trovate QuickTime Player anche nel DVD ROM)");
+    fw::Quit(1);
+  }
+
+  Module1::EseguiVideo("_0", "Presentazione");
+}
+
+}  // namespace kelvora

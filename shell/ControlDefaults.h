@@ -1,0 +1,57 @@
+#pragma once
+// The values every control of a kind carries in the player and credits windows, the same
+// as on the lesson pages; a control's list is its name, these, then its own values.
+
+#include <string>
+
+#include "framework/Value.h"
+
+namespace kelvora {
+
+inline fw::PropertyList RectControlDefaults() {
+  return {{"Index", fw::kNoIndex}, {"TabPanelIndex", 0},
+          {"Visible", true},       {"InitialParent", std::string()},
+          {"LockLeft", true},      {"LockTop", true},
+          {"LockRight", false},    {"LockBottom", false},
+          {"Enabled", true},       {"HelpTag", std::string()},
+          {"AutoDeactivate", true}};
+}
+
+inline fw::PropertyList StaticTextDefaults() {
+  fw::PropertyList list = RectControlDefaults();
+  list.insert(list.end(), {{"TextFont", std::string("System")},
+                           {"Italic", false},
+                           {"Selectable", false},
+                           {"Transparent", false},
+                           {"DataSource", std::string()},
+                           {"DataField", std::string()}});
+  return list;
+}
+
+inline fw::PropertyList PushButtonDefaults() {
+  fw::PropertyList list = RectControlDefaults();
+  list.insert(list.end(), {{"TabStop", true},
+                           {"TextFont", std::string("System")},
+                           {"Italic", false},
+                           {"Underline", false},
+                           {"Default", false},
+                           {"Cancel", false}});
+  return list;
+}
+
+inline fw::PropertyList ImageWellDefaults() {
+  fw::PropertyList list = RectControlDefaults();
+  list.emplace_back("TabStop", true);
+  return list;
+}
+
+// Name, then the kind's defaults, then the control's own values (which win).
+inline fw::PropertyList DesignList(const std::string& name, fw::PropertyList defaults,
+                                   const fw::PropertyList& own) {
+  fw::PropertyList list{{"Name", name}};
+  list.insert(list.end(), defaults.begin(), defaults.end());
+  list.insert(list.end(), own.begin(), own.end());
+  return list;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,126 @@
+#include "shell/Credit.h"
+
+#include <string>
+
+#include "framework/Control.h"
+#include "kelvora/Settings.h"
+#include "shell/BundlePictures.h"
+#include "shell/ControlDefaults.h"
+
+namespace kelvora {
+
+namespace {
+
+const fw::PropertyList& CreditsWindowProperties() {
+  static const fw::PropertyList list{
+      {"Placement", 1},
+      {"Width", 502},
+      {"Height", 578},
+      {"MinWidth", 64},
+      {"MinHeight", 64},
+      {"MaxWidth", 32000},
+      {"MaxHeight", 32000},
+      {"Frame", 0},
+      {"Composite", false},
+      {"HasBackColor", false},
+      {"BackColor", fw::Color(0xFFFFFF)},
+      {"Title", std::string("Redazione ") + settings::kImprintName},
+      {"Visible", true},
+      {"FullScreen", false},
+      {"MenuBarVisible", true},
+      {"CloseButton", true},
+      {"Resizeable", false},
+      {"LiveResize", false},
+      {"MaximizeButton", false},
+      {"MinimizeButton", false},
+      {"MacProcID", 0},
+  };
+  return list;
+}
+
+fw::PropertyList TextBlock(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                           const std::string& text, std::int32_t align, std::int32_t tabIndex) {
+  return {{"Left", left},      {"Top", top},           {"Width", width},
+          {"Height", height},  {"TabIndex", tabIndex}, {"TabStop", true},
+          {"Text", text},      {"TextAlign", align},   {"TextColor", fw::Color(0x000000)},
+          {"Multiline", true}, {"Bold", false},        {"Underline", false}};
+}
+
+}  // namespace
+
+Credit& CreditInstance() { return fw::ImplicitInstance<Credit>("Credit.Credit"); }
+
+void Credit::Layout() { apply(CreditsWindowProperties()); }
+
+void Credit::CreateControls() { _CreateControls0(); }
+
+void Credit::_CreateControls0() {
+  New<fw::StaticText>("StaticText1");
+  control<fw::StaticText>("StaticText1").setTextUnit(0);
+  control<fw::StaticText>("StaticText1")
+      .apply(DesignList("StaticText1", StaticTextDefaults(),
+                        TextBlock(20, 25, 470, 262, settings::kCreditsText, 1, 0)));
+
+  New<fw::BevelButton>("BevelButton1");
+  control<fw::BevelButton>("BevelButton1").setTextUnit(0);
+  control<fw::BevelButton>("BevelButton1")
+      .apply({{"Name", std::string("BevelButton1")},
+              {"Index", fw::kNoIndex},
+              {"Left", 350},
+              {"Top", 542},
+              {"Width", 132},
+              {"Height", 22},
+              {"LockLeft", false},
+              {"LockTop", false},
+              {"LockRight", false},
+              {"LockBottom", false},
+              {"TabPanelIndex", 0},
+              {"TabIndex", 1},
+              {"TabStop", true},
+              {"InitialParent", std::string()},
+              {"Visible", true},
+              {"HelpTag", std::string()},
+              {"AutoDeactivate", true},
+              {"Enabled", true},
+              {"Caption", std::string("Chiudi")},
+              {"CaptionAlign", 3},
+              {"CaptionPlacement", 1},
+              {"CaptionDelta", 0},
+              {"IconAlign", 0},
+              {"IconDX", 0},
+              {"IconDY", 0},
+              {"Bevel", 0},
+              {"HasMenu", 0},
+              {"HasBackColor", false},
+              {"BackColor", fw::Color(0x000000)},
+              {"TextColor", fw::Color(0x000000)},
+              {"Value", false},
+              {"MenuValue", 0},
+              {"ButtonType", 0},
+              {"AcceptFocus", false},
+              {"TextFont", std::string("System")},
+              {"Bold", false},
+              {"Italic", false},
+              {"Underline", false}});
+  control<fw::BevelButton>("BevelButton1")
+      .bind(fw::event::Action, "BevelButton1_Action", [this](fw::Control&, const fw::EventArgs&) {
+        BevelButton1_Action();
+        return false;
+      });
+
+  New<fw::StaticText>("StaticText2");
+  control<fw::StaticText>("StaticText2").setTextUnit(0);
+  control<fw::StaticText>("StaticText2")
+      .apply(DesignList("StaticText2", StaticTextDefaults(),
+                        TextBlock(164, 324, 282, 206, settings::kTeacherText, 0, 3)));
+
+  New<fw::ImageWell>("insegnante");
+  control<fw::ImageWell>("insegnante").setImage(teacher());
+  control<fw::ImageWell>("insegnante")
+      .apply(DesignList("insegnante", ImageWellDefaults(),
+                        {{"Left", 29}, {"Top", 327}, {"Width", 119}, {"Height", 154}, {"TabIndex", 4}}));
+}
+
+void Credit::BevelButton1_Action() { Close(); }
+
+}  // namespace kelvora

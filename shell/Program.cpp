@@ -1,0 +1,40 @@
+#include "shell/Program.h"
+
+#include <exception>
+
+#include "framework/Runtime.h"
+#include "shell/App.h"
+#include "shell/BundlePictures.h"
+#include "shell/Module1.h"
+
+namespace kelvora {
+
+void InitialiseModules() {
+  Module1::pagina_attiva = 0;
+  ResetBundlePictures();
+}
+
+void ProgramStart() {
+  InitialiseModules();
+  // The framework runs the start-up routine, then raises the application's Open event.
+  fw::Runtime::get().initialize(_Startup);
+}
+
+int ProgramEntry() {
+  int status = 0;
+  try {
+    ProgramStart();
+    status = fw::Runtime::get().run();
+  } catch (const std::exception& e) {
+    // Last resort for what escapes the framework's own handler guard.
+    fw::Runtime::get().backend().reportUnhandledException(e.what());
+    status = fw::kUnhandledExceptionStatus;
+  }
+  // Finalisation: the windows first, then the file type, which withdraws its registration.
+  fw::Runtime::get().releaseWindows();
+  FileTypes1::pQuicktime.reset();
+  fw::Runtime::shutdown();
+  return status;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,173 @@
+#include "shell/Video.h"
+
+#include <string>
+
+#include "framework/Control.h"
+#include "kelvora/Settings.h"
+#include "pages/Design.h"
+#include "pages/Pages.h"
+#include "shell/ControlDefaults.h"
+#include "shell/Module1.h"
+
+namespace kelvora {
+
+namespace {
+
+const fw::PropertyList& PlayerWindowProperties() {
+  static const fw::PropertyList list{
+      {"Placement", 1},
+      {"Width", 1000},
+      {"Height", 700},
+      {"MinWidth", 1000},
+      {"MinHeight", 700},
+      {"MaxWidth", 32000},
+      {"MaxHeight", 32000},
+      {"Frame", 0},
+      {"Composite", false},
+      {"HasBackColor", false},
+      {"BackColor", fw::Color(0xFFFFFF)},
+      {"Title", std::string("KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4")},
+      {"Visible", false},
+      {"FullScreen", false},
+      {"MenuBarVisible", true},
+      {"CloseButton", false},
+      {"Resizeable", false},
+      {"LiveResize", false},
+      {"MaximizeButton", false},
+      {"MinimizeButton", true},
+      {"MacProcID", 0},
+  };
+  return list;
+}
+
+// A plain single-line black label of the player window.
+fw::PropertyList PlainLabel(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                            const std::string& text, std::int32_t tabIndex) {
+  return {{"Left", left},         {"Top", top},    {"Width", width},    {"Height", height},
+          {"TabIndex", tabIndex}, {"Text", text},  {"TextAlign", 0},    {"TextColor", fw::Color(0x000000)},
+          {"Multiline", false},   {"Bold", false}, {"Underline", false}};
+}
+
+}  // namespace
+
+Video& VideoInstance() { return fw::ImplicitInstance<Video>("Video.Video"); }
+
+void Video::Layout() { apply(PlayerWindowProperties()); }
+
+void Video::CreateControls() { _CreateControls0(); }
+
+void Video::_CreateControls0() {
+  New<fw::MoviePlayer>("MoviePlayer1");
+  control<fw::MoviePlayer>("MoviePlayer1")
+      .apply({{"Name", std::string("MoviePlayer1")},
+              {"Index", fw::kNoIndex},
+              {"Left", 26},
+              {"Top", 6},
+              {"Width", 948},
+              {"Height", 648},
+              {"LockLeft", true},
+              {"LockTop", true},
+              {"LockRight", false},
+              {"LockBottom", false},
+              {"TabPanelIndex", 0},
+              {"TabIndex", 0},
+              {"TabStop", true},
+              {"AutoResize", false},
+              {"Border", false},
+              {"Speaker", true},
+              {"HasStep", true},
+              {"Visible", true},
+              {"HelpTag", std::string()},
+              {"AutoDeactivate", true},
+              {"PlayerType", 1},
+              {"Controller", 2},
+              {"AutoPlay", true},
+              {"Looping", false},
+              {"Palindrome", false},
+              {"InitialParent", std::string()}});
+
+  New<fw::Timer>("Timer1");
+  control<fw::Timer>("Timer1").apply({{"Mode", 2}, {"Period", 333}});
+  control<fw::Timer>("Timer1").bind(fw::event::Action, "Timer1_Action",
+                                    [this](fw::Control&, const fw::EventArgs&) {
+                                      Timer1_Action();
+                                      return false;
+                                    });
+
+  New<fw::StaticText>("Copyright");
+  control<fw::StaticText>("Copyright").setTextUnit(0);
+  control<fw::StaticText>("Copyright")
+      .apply(DesignList("Copyright", StaticTextDefaults(),
+                        PlainLabel(615, 659, 170, 13, settings::kCopyrightNotice, 2)));
+
+  New<fw::PushButton>("BtnRitornoMenu");
+  control<fw::PushButton>("BtnRitornoMenu").setTextUnit(0);
+  control<fw::PushButton>("BtnRitornoMenu")
+      .apply(DesignList("BtnRitornoMenu", PushButtonDefaults(),
+                        {{"Left", 788},
+                         {"Top", 676},
+                         {"Width", 186},
+                         {"Height", 22},
+                         {"TabIndex", 3},
+                         {"Caption", std::string("VAI AL MENU LEZIONI")},
+                         {"Bold", true}}));
+  control<fw::PushButton>("BtnRitornoMenu")
+      .bind(fw::event::Action, "BtnRitornoMenu_Action", [this](fw::Control&, const fw::EventArgs&) {
+        BtnRitornoMenu_Action();
+        return false;
+      });
+
+  New<fw::StaticText>("DescrizioneLezione");
+  control<fw::StaticText>("DescrizioneLezione").setTextUnit(0);
+  control<fw::StaticText>("DescrizioneLezione")
+      .apply(DesignList("DescrizioneLezione", StaticTextDefaults(), PlainLabel(26, 678, 696, 20, "", 4)));
+
+  New<fw::StaticText>("TempoCorrente");
+  control<fw::StaticText>("TempoCorrente").setTextUnit(0);
+  control<fw::StaticText>("TempoCorrente")
+      .apply(DesignList("TempoCorrente", StaticTextDefaults(), PlainLabel(26, 659, 165, 13, "", 5)));
+
+  New<fw::StaticText>("www_kelvoramedia");
+  control<fw::StaticText>("www_kelvoramedia").setTextUnit(0);
+  control<fw::StaticText>("www_kelvoramedia")
+      .apply(DesignList("www_kelvoramedia", StaticTextDefaults(),
+                        {{"Left", 821},
+                         {"Top", 659},
+                         {"Width", 153},
+                         {"Height", 14},
+                         {"TabIndex", 6},
+                         {"Text", std::string(settings::kWebHost)},
+                         {"TextAlign", 1},
+                         {"TextColor", kLinkColour},
+                         {"Multiline", true},
+                         {"Bold", true},
+                         {"Underline", false}}));
+  // The pages' web-link families, bound in the order MouseDown, MouseMove, MouseExit.
+  control<fw::StaticText>("www_kelvoramedia")
+      .bind(fw::event::MouseDown, "www_kelvoramedia_MouseDown", UrlLinkClick(WebSiteUrl()));
+  control<fw::StaticText>("www_kelvoramedia")
+      .bind(fw::event::MouseMove, "www_kelvoramedia_MouseMove", LinkHover);
+  control<fw::StaticText>("www_kelvoramedia")
+      .bind(fw::event::MouseExit, "www_kelvoramedia_MouseExit", LinkLeave);
+}
+
+void Video::Timer1_Action() {
+  const double position = control<fw::MoviePlayer>("MoviePlayer1").Position();
+  const double duration = control<fw::MoviePlayer>("MoviePlayer1").Duration();
+  control<fw::StaticText>("TempoCorrente")
+      .setText(RunningTimeText(position) + " di " + RunningTimeText(duration));
+}
+
+void Video::BtnRitornoMenu_Action() {
+  control<fw::MoviePlayer>("MoviePlayer1").Stop();
+  // Read before closing, while the window still stands where the user saw it.
+  const std::int32_t top = Top();
+  const std::int32_t left = Left();
+  Close();
+  // Each setting takes the page afresh through its accessor.
+  PageByIndex(Module1::pagina_attiva).setTop(top);
+  PageByIndex(Module1::pagina_attiva).setLeft(left);
+  PageByIndex(Module1::pagina_attiva).setVisible(true);
+}
+
+}  // namespace kelvora
