@@ -1,6 +1,11 @@
 #include "pages/PageWindow.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "framework/Errors.h"
+#include "framework/Events.h"
+#include "pages/Design.h"
 
 namespace kelvora {
 
@@ -31,8 +36,81 @@ const fw::PropertyList& PageWindowProperties() {
   return list;
 }
 
-PageWindow::PageWindow(std::string instanceName) : fw::Window(std::move(instanceName)) {}
+PageWindow::PageWindow(std::string instanceName, const PageDesign& design)
+    : fw::Window(std::move(instanceName)), design_(design) {}
 
 void PageWindow::Layout() { apply(PageWindowProperties()); }
+
+void PageWindow::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+  _CreateControls2();
+}
+
+void PageWindow::CreateRows(int method) {
+  const auto& rows = design_.rows;
+  const std::size_t first = std::size_t(method) * kRowsPerCreationMethod;
+  // The last method makes whatever is left.
+  const std::size_t last =
+      method + 1 == kCreationMethods ? rows.size() : std::min(rows.size(), first + kRowsPerCreationMethod);
+  for (std::size_t i = first; i < last; ++i) CreateControl(rows[i]);
+}
+
+void PageWindow::CreateControl(const ControlRow& row) {
+  // Every step after the first finds the control again by its name, as the handlers do.
+  switch (row.kind) {
+    case fw::ControlKind::ImageWell:
+      New<fw::ImageWell>(row.name);
+      control<fw::ImageWell>(row.name).setImage(row.picture ? row.picture() : nullptr);
+      control<fw::ImageWell>(row.name).apply(PropertiesOf(row));
+      break;
+    case fw::ControlKind::Line:
+      New<fw::Line>(row.name);
+      control<fw::Line>(row.name).apply(PropertiesOf(row));
+      break;
+    case fw::ControlKind::PushButton:
+      New<fw::PushButton>(row.name);
+      control<fw::PushButton>(row.name).setTextUnit(0);
+      control<fw::PushButton>(row.name).apply(PropertiesOf(row));
+      break;
+    default:
+      New<fw::StaticText>(row.name);
+      if (row.textSize != 0) control<fw::StaticText>(row.name).setTextSize(row.textSize);
+      control<fw::StaticText>(row.name).setTextUnit(0);
+      control<fw::StaticText>(row.name).apply(PropertiesOf(row));
+      break;
+  }
+  BindEvents(row);
+}
+
+void PageWindow::BindEvents(const ControlRow& row) {
+  for (const std::string& eventName : EventsOf(row.events)) {
+    fw::Control& c = fw::Deref(controlByName(row.name));
+    c.bind(eventName, row.name + "_" + eventName, HandlerFor(row, eventName));
+  }
+}
+
+fw::Handler PageWindow::HandlerFor(const ControlRow& row, const std::string& eventName) const {
+  const bool lesson = row.role == Role::LessonLabel;
+  if (eventName == fw::event::MouseMove) return lesson ? &LessonHover : &LinkHover;
+  if (eventName == fw::event::MouseExit) return lesson ? &LessonLeave : &LinkLeave;
+  switch (row.click) {
+    case Click::Lesson:
+      return LessonClick(row.code, design_.indicePagina);
+    case Click::Url:
+      return UrlLinkClick(row.url);
+    case Click::Credits:
+      return &RedazioneMouseDown;
+    case Click::ExploreDisc:
+      return &EsploraDvdMouseDown;
+    case Click::PageLink:
+      return PageLinkClick(row.target, design_.indicePagina);
+    case Click::Quit:
+      return &BtnEsciAction;
+    case Click::None:
+      break;
+  }
+  throw fw::NilObjectException("NilObjectException: no handler " + row.name + "_" + eventName);
+}
 
 }  // namespace kelvora

@@ -1,10 +1,12 @@
 #pragma once
-// The window every lesson-menu page is built on.
+// The window every lesson-menu page is built on: the page window properties, and the
+// creation of its controls from its table, each with its handlers bound by name.
 
 #include <string>
 
 #include "framework/Value.h"
 #include "framework/Window.h"
+#include "pages/PageDesign.h"
 
 namespace kelvora {
 
@@ -13,10 +15,27 @@ const fw::PropertyList& PageWindowProperties();
 
 class PageWindow : public fw::Window {
  public:
-  explicit PageWindow(std::string instanceName);
+  PageWindow(std::string instanceName, const PageDesign& design);
+
+  const PageDesign& design() const { return design_; }
+  std::int32_t indicePagina() const { return design_.indicePagina; }
 
  protected:
   void Layout() override;
+  void CreateControls() override;
+
+  void _CreateControls0() { CreateRows(0); }
+  void _CreateControls1() { CreateRows(1); }
+  void _CreateControls2() { CreateRows(2); }
+
+ private:
+  // The rows of one creation method.
+  void CreateRows(int method);
+  void CreateControl(const ControlRow& row);
+  void BindEvents(const ControlRow& row);
+  fw::Handler HandlerFor(const ControlRow& row, const std::string& eventName) const;
+
+  const PageDesign& design_;
 };
 
 }  // namespace kelvora

@@ -1,0 +1,261 @@
+#include "pages/PageDesign.h"
+
+#include <utility>
+
+#include "framework/Events.h"
+#include "kelvora/Settings.h"
+#include "pages/Design.h"
+#include "shell/BundlePictures.h"
+#include "shell/ControlDefaults.h"
+
+namespace kelvora {
+
+std::vector<std::string> EventsOf(EventOrder order) {
+  const std::string move(fw::event::MouseMove), exit(fw::event::MouseExit), down(fw::event::MouseDown);
+  switch (order) {
+    case EventOrder::A:
+      return {move, exit, down};
+    case EventOrder::B:
+      return {down, move, exit};
+    case EventOrder::Act:
+      return {std::string(fw::event::Action)};
+    case EventOrder::None:
+      break;
+  }
+  return {};
+}
+
+fw::PropertyList PropertiesOf(const ControlRow& row) {
+  using fw::PropertyList;
+  const PropertyList place{
+      {"Left", row.left}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
+  switch (row.kind) {
+    case fw::ControlKind::Line:
+      // A line's box is always 100 x 50 at its first end point; it has no locks and no TabIndex.
+      return {{"Name", row.name},
+              {"Index", fw::kNoIndex},
+              {"Left", row.x1},
+              {"Top", row.y1},
+              {"Width", std::int32_t(100)},
+              {"Height", std::int32_t(50)},
+              {"X1", row.x1},
+              {"X2", row.x2},
+              {"Y1", row.y1},
+              {"Y2", row.y2},
+              {"TabPanelIndex", std::int32_t(0)},
+              {"Visible", true},
+              {"BorderWidth", std::int32_t(3)},
+              {"LineColor", kRuleColour},
+              {"InitialParent", std::string()}};
+    case fw::ControlKind::ImageWell: {
+      PropertyList own = place;
+      own.emplace_back("TabIndex", row.tabIndex.value_or(0));
+      return DesignList(row.name, ImageWellDefaults(), own);
+    }
+    case fw::ControlKind::PushButton: {
+      PropertyList own = place;
+      own.insert(own.end(),
+                 {{"TabIndex", row.tabIndex.value_or(0)}, {"Caption", row.text}, {"Bold", row.bold}});
+      return DesignList(row.name, PushButtonDefaults(), own);
+    }
+    default: {
+      PropertyList own = place;
+      own.insert(own.end(), {{"TabIndex", row.tabIndex.value_or(0)},
+                             {"Text", row.text},
+                             {"TextAlign", row.textAlign},
+                             {"TextColor", row.colour},
+                             {"Multiline", row.multiline},
+                             {"Bold", row.bold},
+                             {"Underline", row.underline}});
+      return DesignList(row.name, StaticTextDefaults(), own);
+    }
+  }
+}
+
+namespace design {
+namespace {
+
+ControlRow Picture(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::int32_t height, std::int32_t tabIndex, PictureSource picture) {
+  ControlRow r;
+  r.name = std::move(name);
+  r.kind = fw::ControlKind::ImageWell;
+  r.role = Role::Picture;
+  r.left = left, r.top = top, r.width = width, r.height = height;
+  r.tabIndex = tabIndex;
+  r.picture = picture;
+  return r;
+}
+
+ControlRow Rule(std::string name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  ControlRow r;
+  r.name = std::move(name);
+  r.kind = fw::ControlKind::Line;
+  r.role = Role::Rule;
+  r.left = x1, r.top = y1, r.width = 100, r.height = 50;
+  r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
+  return r;
+}
+
+ControlRow Label(std::string name, Role role, std::int32_t left, std::int32_t top, std::int32_t width,
+                 std::int32_t height, std::string text, std::int32_t tabIndex, fw::Color colour) {
+  ControlRow r;
+  r.name = std::move(name);
+  r.kind = fw::ControlKind::StaticText;
+  r.role = role;
+  r.left = left, r.top = top, r.width = width, r.height = height;
+  r.text = std::move(text);
+  r.tabIndex = tabIndex;
+  r.colour = colour;
+  r.bold = true;
+  return r;
+}
+
+// The side panel's links: blue, bold, centred, multiline.
+ControlRow LinkLabel(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
+                     std::int32_t height, std::string text, std::int32_t tabIndex, EventOrder events,
+                     Click click, std::string url = {}) {
+  ControlRow r = Label(std::move(name), Role::LinkLabel, left, top, width, height, std::move(text), tabIndex,
+                       kLinkColour);
+  r.textAlign = 1;
+  r.multiline = true;
+  r.events = events;
+  r.click = click;
+  r.url = std::move(url);
+  return r;
+}
+
+// The page row stands 7 pixels lower on page 5.
+std::int32_t PageRowShift(int pageNumber) { return pageNumber == 5 ? 7 : 0; }
+std::int32_t NumberLeft(int number) { return 852 + 18 * (number - 1); }
+
+}  // namespace
+
+ControlRow DVD_cover() { return Picture("DVD_cover", 36, 27, 377, 531, 0, &DVDCOVER); }
+ControlRow KELVORA_logo() { return Picture("KELVORA_logo", 36, 585, 105, 104, 12, &logo_kelvora); }
+ControlRow CVN_logo() { return Picture("CVN_logo", 149, 585, 105, 51, 13, &logo_cvn); }
+
+ControlRow redazione() {
+  return LinkLabel("redazione", 32, 565, 108, 19, "Redazione", 11, EventOrder::B, Click::Credits);
+}
+ControlRow abbonamento() {
+  return LinkLabel("abbonamento", 138, 679, 108, 16, "Abbonamento\r", 43, EventOrder::A, Click::Url,
+                   SubscriptionUrl());
+}
+ControlRow registrati() {
+  return LinkLabel(
+      "registrati", 266, 585, 131, 110,
+      "Se vuoi essere avvisato delle uscite dei prossimi video training registrati nella mailing "
+      "list cliccando QUI",
+      44, EventOrder::B, Click::Url, MailingListUrl());
+}
+ControlRow mail_pirateria() {
+  return LinkLabel("mail_pirateria", 431, 663, 148, 31,
+                   std::string("Per comunicazioni\r") + settings::kContactMail, 9, EventOrder::B, Click::Url,
+                   MailUrl());
+}
+ControlRow www_kelvoramedia() {
+  return LinkLabel("www_kelvoramedia", 591, 664, 195, 31,
+                   std::string("Informazioni sugli altri corsi \r") + settings::kWebHost, 6, EventOrder::B,
+                   Click::Url, WebSiteUrl());
+}
+ControlRow esplora_DVD() {
+  return LinkLabel("esplora_DVD", 781, 671, 133, 15, "Foto XJ", 45, EventOrder::A, Click::ExploreDisc);
+}
+
+ControlRow StaticText1() {
+  ControlRow r = Label("StaticText1", Role::IssueNumber, 149, 640, 82, 33, "N.70", 14, kLessonColour);
+  r.textSize = 35;
+  return r;
+}
+
+ControlRow Btn_Esci() {
+  ControlRow r;
+  r.name = "Btn_Esci";
+  r.kind = fw::ControlKind::PushButton;
+  r.role = Role::ExitButton;
+  r.left = 915, r.top = 667, r.width = 65, r.height = 22;
+  r.text = "ESCI";
+  r.tabIndex = 7;
+  r.bold = true;
+  r.events = EventOrder::Act;
+  r.click = Click::Quit;
+  return r;
+}
+
+ControlRow Line3() { return Rule("Line3", 431, 658, 986, 658); }
+ControlRow Line1() { return Rule("Line1", 431, 28, 986, 28); }
+ControlRow Line4() { return Rule("Line4", 701, 50, 701, 610); }
+
+ControlRow CourseTitle(std::int32_t tabIndex) {
+  ControlRow r = Label("titolo_CAP113", Role::CourseTitle, 557, 8, 320, 20, "CORSO COMPLETO TRAMEDA TQ4",
+                       tabIndex, kHoverColour);
+  r.textSize = 16;
+  return r;
+}
+
+ControlRow PageLabel(int pageNumber, std::int32_t tabIndex) {
+  ControlRow r = Label("titolo_CAP1131", Role::PageLabel, 927, 8, 57, 20, "pag." + std::to_string(pageNumber),
+                       tabIndex, kHoverColour);
+  r.textSize = 16;
+  return r;
+}
+
+ControlRow Caption(int pageNumber, std::int32_t tabIndex) {
+  ControlRow r = Label("titolo_CAP1111", Role::Caption, 701, 620 + PageRowShift(pageNumber), 146, 20,
+                       "VAI ALLA PAGINA >>>", tabIndex, kLinkColour);
+  r.underline = true;
+  r.multiline = true;
+  return r;
+}
+
+ControlRow CurrentPageLabel(int pageNumber, std::int32_t tabIndex) {
+  return Label("titolo_CAP112112", Role::CurrentPageLabel, NumberLeft(pageNumber),
+               621 + PageRowShift(pageNumber), 16, 14, std::to_string(pageNumber), tabIndex,
+               kCurrentPageColour);
+}
+
+std::string PageLinkName(int ordinal) {
+  // The first page link's name, with one more "1" for each later one.
+  return "lezione0512121221111111111111111" + std::string(std::size_t(ordinal - 1), '1');
+}
+
+ControlRow PageLink(int pageNumber, int ordinal, std::int32_t tabIndex) {
+  const int number = ordinal < pageNumber ? ordinal : ordinal + 1;  // the other numbers, ascending
+  ControlRow r = Label(PageLinkName(ordinal), Role::PageLink, NumberLeft(number),
+                       621 + PageRowShift(pageNumber), 16, 14, std::to_string(number), tabIndex, kLinkColour);
+  r.events = EventOrder::A;
+  r.click = Click::PageLink;
+  r.target = number - 1;
+  return r;
+}
+
+ControlRow Legend(std::int32_t tabIndex) {
+  ControlRow r = Label("titolo_CAP1112", Role::Legend, 701, 640, 200, 18, "[TQ4] indica novità della TQ4",
+                       tabIndex, kHoverColour);
+  r.bold = false;
+  return r;
+}
+
+ControlRow Lesson(std::string name, std::int32_t left, std::int32_t top, std::int32_t width, std::string text,
+                  std::int32_t tabIndex, std::string code) {
+  ControlRow r = Label(std::move(name), Role::LessonLabel, left, top, width, 14, std::move(text), tabIndex,
+                       kLessonColour);
+  r.textSize = 11;
+  r.events = EventOrder::A;
+  r.click = Click::Lesson;
+  r.code = std::move(code);
+  return r;
+}
+
+ControlRow Heading(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::string text, std::int32_t tabIndex) {
+  ControlRow r = Label(std::move(name), Role::ChapterHeading, left, top, width, 20, std::move(text), tabIndex,
+                       kLessonColour);
+  r.textSize = 11;
+  r.underline = true;
+  return r;
+}
+
+}  // namespace design
+}  // namespace kelvora

@@ -1,0 +1,131 @@
+#pragma once
+// A lesson-menu page as data: its controls in creation order. The rows of the side panel,
+// the header, the page row and the lesson area come from the shared constructors below, so
+// a page table names only what is its own (order, TabIndex, lesson texts and codes).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Control.h"
+#include "framework/FolderItem.h"
+#include "framework/Value.h"
+
+namespace kelvora {
+
+// What a control is on the page; its handler families follow from it.
+enum class Role : std::uint8_t {
+  Picture,
+  LinkLabel,
+  ExitButton,
+  IssueNumber,
+  Rule,
+  CourseTitle,
+  PageLabel,
+  Caption,
+  CurrentPageLabel,
+  PageLink,
+  Legend,
+  ChapterHeading,
+  LessonLabel,
+};
+
+// The order in which a control's events are bound.
+enum class EventOrder : std::uint8_t {
+  None,
+  A,    // MouseMove, MouseExit, MouseDown
+  B,    // MouseDown, MouseMove, MouseExit
+  Act,  // Action
+};
+
+// What a MouseDown (or Action) does.
+enum class Click : std::uint8_t { None, Lesson, Url, Credits, ExploreDisc, PageLink, Quit };
+
+using PictureSource = fw::PicturePtr (*)();
+
+struct ControlRow {
+  std::string name;
+  fw::ControlKind kind = fw::ControlKind::StaticText;
+  Role role = Role::LessonLabel;
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  std::string text;                      // StaticText text or PushButton caption
+  std::optional<std::int32_t> tabIndex;  // none on lines
+  double textSize = 0;                   // pixels; 0 leaves the framework's default
+  fw::Color colour{0x000000};            // StaticText only
+  bool bold = false;
+  bool underline = false;
+  bool multiline = false;
+  std::int32_t textAlign = 0;
+  EventOrder events = EventOrder::None;
+  Click click = Click::None;
+  std::string code;                             // lesson label: its codice_lezione
+  std::string url;                              // URL link
+  std::int32_t target = -1;                     // page link: indice_pagina of the page it shows
+  PictureSource picture = nullptr;              // image well
+  std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line
+};
+
+struct PageDesign {
+  std::int32_t indicePagina = 0;
+  std::vector<ControlRow> rows;  // creation order
+};
+
+// Each creation method (_CreateControls0, 1, 2) makes this many rows, the last one the rest.
+inline constexpr std::size_t kRowsPerCreationMethod = 30;
+inline constexpr int kCreationMethods = 3;
+
+// The event names a row binds, in binding order.
+std::vector<std::string> EventsOf(EventOrder order);
+
+// The design-time property list of a row: its kind's defaults, then its own values.
+fw::PropertyList PropertiesOf(const ControlRow& row);
+
+namespace design {
+
+// Lesson area grid.
+inline constexpr std::int32_t kLeftColumn = 439;
+inline constexpr std::int32_t kRightColumn = 713;
+inline constexpr std::int32_t RowTop(int k) { return 44 + 26 * k; }
+
+// Side panel: the same twelve controls, values and TabIndex on every page.
+ControlRow DVD_cover();
+ControlRow redazione();
+ControlRow KELVORA_logo();
+ControlRow CVN_logo();
+ControlRow StaticText1();
+ControlRow abbonamento();
+ControlRow registrati();
+ControlRow mail_pirateria();
+ControlRow www_kelvoramedia();
+ControlRow esplora_DVD();
+ControlRow Btn_Esci();
+ControlRow Line3();
+
+// Page header (pageNumber 1 to 5).
+ControlRow Line1();
+ControlRow CourseTitle(std::int32_t tabIndex);
+ControlRow PageLabel(int pageNumber, std::int32_t tabIndex);
+
+// Page row: the caption, the page's own number, the four page links (ordinal 1 to 4, the
+// other numbers in ascending order) and the legend (pages 1 to 4 only).
+ControlRow Caption(int pageNumber, std::int32_t tabIndex);
+ControlRow CurrentPageLabel(int pageNumber, std::int32_t tabIndex);
+ControlRow PageLink(int pageNumber, int ordinal, std::int32_t tabIndex);
+ControlRow Legend(std::int32_t tabIndex);
+// The name of the page row's ordinal-th page link (the same names on every page).
+std::string PageLinkName(int ordinal);
+
+// Lesson area.
+ControlRow Line4();
+ControlRow Lesson(std::string name, std::int32_t left, std::int32_t top, std::int32_t width, std::string text,
+                  std::int32_t tabIndex, std::string code);
+ControlRow Heading(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::string text, std::int32_t tabIndex);
+
+}  // namespace design
+
+// Page 1's table.
+const PageDesign& Page1Design();
+
+}  // namespace kelvora
