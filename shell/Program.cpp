@@ -14,6 +14,8 @@ void InitialiseModules() {
   ResetBundlePictures();
 }
 
+void FinaliseModules() { FileTypes1::pQuicktime.reset(); }
+
 void ProgramStart() {
   InitialiseModules();
   // The framework runs the start-up routine, then raises the application's Open event.
@@ -32,7 +34,7 @@ int ProgramEntry() {
   }
   // Finalisation: the windows first, then the file type, which withdraws its registration.
   fw::Runtime::get().releaseWindows();
-  FileTypes1::pQuicktime.reset();
+  FinaliseModules();
   fw::Runtime::shutdown();
   return status;
 }

@@ -55,6 +55,9 @@ class DiscFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // What a run leaves behind goes with it: windows, the declared file type, the runtime.
+    if (fw::Runtime::active()) fw::Runtime::get().releaseWindows();
+    kelvora::FinaliseModules();
     fw::Runtime::shutdown();
     backend_ = nullptr;
     std::error_code ec;
