@@ -29,11 +29,11 @@ int ProgramEntry() {
     status = fw::Runtime::get().run();
   } catch (const std::exception& e) {
     // Last resort for what escapes the framework's own handler guard.
-    fw::Runtime::get().backend().reportUnhandledException(e.what());
+    if (fw::Runtime::active()) fw::Runtime::get().backend().reportUnhandledException(e.what());
     status = fw::kUnhandledExceptionStatus;
   }
   // Finalisation: the windows first, then the file type, which withdraws its registration.
-  fw::Runtime::get().releaseWindows();
+  if (fw::Runtime::active()) fw::Runtime::get().releaseWindows();
   FinaliseModules();
   fw::Runtime::shutdown();
   return status;
