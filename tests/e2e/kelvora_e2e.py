@@ -26,6 +26,10 @@ PLAYER_SIZE = (1000, 700)
 # The movie area inside the player window: left, top, width, height.
 MOVIE_AREA = (26, 6, 948, 648)
 
+# Centres of the player window's back button and web link, inside the window.
+BACK_BUTTON = (788 + 186 // 2, 676 + 22 // 2)
+WEB_LINK = (821 + 153 // 2, 659 + 14 // 2)
+
 # Generous limits: a slow machine must never fail a test, only make it wait.
 START_TIMEOUT = 60.0
 EXIT_TIMEOUT = 30.0
@@ -76,6 +80,33 @@ def wait_until(predicate, timeout, what, interval=POLL):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+# How long a movie may take to show two different frames; the movies run 4 s.
+PLAYBACK_TIMEOUT = 60.0
+
+
+def dismiss(session, wid):
+    """Presses Return on a message box until it goes away or the program ends."""
+    for _ in range(5):
+        if not session.running() or wid not in session.program_windows():
+            return
+        session.key(wid, "Return")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and session.running() and wid in session.program_windows():
+            time.sleep(0.2)
+    raise AssertionError("the message box did not go away on Return")
+
+
+def wait_changing_frames(session, rect, timeout=PLAYBACK_TIMEOUT):
+    """Waits until a grab of rect differs from the first one, i.e. a movie plays there."""
+    first = session.pixels(rect)
+
+    def changed():
+        frame = session.pixels(rect)
+        return frame if frame.differs_from(first) else None
+
+    return first, wait_until(changed, timeout, "the movie area to change", interval=0.3)
 
 
 class Disc:

@@ -7,12 +7,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from kelvora_e2e import PLAYER_SIZE, PLAYER_TITLE, Disc, Session, wait_until  # noqa: E402
+from kelvora_e2e import BACK_BUTTON, PLAYER_SIZE, PLAYER_TITLE, WEB_LINK, Disc, Session, wait_until  # noqa: E402
 
 WEB_HOST = os.environ.get("KELVORA_WEB_HOST", "www.kelvora.example")
-# Centres of the player window's controls, inside the window.
-BACK_BUTTON = (788 + 186 // 2, 676 + 22 // 2)
-WEB_LINK = (821 + 153 // 2, 659 + 14 // 2)
 
 
 class PlayerTest(unittest.TestCase):

@@ -1,39 +1,12 @@
 """Start-up of the real program under Xvfb: the presentation, a missing presentation, small screens."""
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from kelvora_e2e import MOVIE_AREA, PLAYER_SIZE, PLAYER_TITLE, Disc, Session, wait_until  # noqa: E402
-
-# How long a movie may take to show two different frames; the movies run 4 s.
-PLAYBACK_TIMEOUT = 60.0
-
-
-def dismiss(session, wid):
-    """Presses Return on a message box until it goes away or the program ends."""
-    for _ in range(5):
-        if not session.running() or wid not in session.program_windows():
-            return
-        session.key(wid, "Return")
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and session.running() and wid in session.program_windows():
-            time.sleep(0.2)
-    raise AssertionError("the message box did not go away on Return")
-
-
-def wait_changing_frames(session, rect, timeout=PLAYBACK_TIMEOUT):
-    """Waits until a grab of rect differs from the first one, i.e. a movie plays there."""
-    first = session.pixels(rect)
-
-    def changed():
-        frame = session.pixels(rect)
-        return frame if frame.differs_from(first) else None
-
-    return first, wait_until(changed, timeout, "the movie area to change", interval=0.3)
+from kelvora_e2e import MOVIE_AREA, PLAYER_SIZE, PLAYER_TITLE, Disc, Session, dismiss, wait_changing_frames  # noqa: E402
 
 
 class StartupTest(unittest.TestCase):

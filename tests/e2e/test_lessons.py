@@ -1,0 +1,92 @@
+"""The road of a lesson through the real program under Xvfb: page 1, a lesson, back, Exit."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from kelvora_e2e import (  # noqa: E402
+    BACK_BUTTON,
+    MOVIE_AREA,
+    PLAYER_TITLE,
+    Disc,
+    Session,
+    wait_changing_frames,
+    wait_until,
+)
+
+TITLE_PATTERN = PLAYER_TITLE.replace(".", r"\.")
+# Page 1's label of lesson "0101" and its Exit button, inside the page window.
+LESSON_0101 = (439, 70, 240, 14)
+EXIT_BUTTON = (915 + 65 // 2, 667 + 22 // 2)
+
+
+def ink(frame):
+    """Counts of the label's text pixels by colour: black (unplayed), blue (played), red (hovered)."""
+    black = blue = red = 0
+    for i in range(0, len(frame.data), 3):
+        r, g, b = frame.data[i], frame.data[i + 1], frame.data[i + 2]
+        if r < 70 and g < 70 and b < 70:
+            black += 1
+        elif b > 170 and r < 90 and g < 90:
+            blue += 1
+        elif r > 170 and g < 90 and b < 90:
+            red += 1
+    return {"black": black, "blue": blue, "red": red}
+
+
+def open_page_one(session):
+    """From the presentation, the back button; returns (player id, page 1 id)."""
+    player = session.wait_window(PLAYER_TITLE)
+    session.click_in(player, *BACK_BUTTON)
+    page = wait_until(
+        lambda: next((w for w in session.windows(TITLE_PATTERN) if w != player), None),
+        60,
+        "page 1 after the back button",
+    )
+    wait_until(lambda: player not in session.program_windows(), 30, "the player window to close")
+    return player, page
+
+
+class LessonTest(unittest.TestCase):
+    def test_lesson_plays_and_stays_marked_on_its_page(self):
+        with Disc(codes=["_0", "0101"]) as disc, Session(disc, screen=(1024, 768), name="lesson_0101") as s:
+            first_player, page = open_page_one(s)
+            label = s.window_rect(page, LESSON_0101)
+            before = ink(s.pixels(label))
+            self.assertGreater(before["black"], 20, "an unplayed lesson is black")
+            self.assertEqual(before["blue"], 0)
+
+            s.click(label[0] + 30, label[1] + label[3] // 2)
+            player = wait_until(
+                lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (first_player, page)), None),
+                60,
+                "a new player window for the lesson",
+            )
+            wait_until(lambda: page not in s.program_windows(), 30, "page 1 to hide")
+            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+            s.screenshot("lesson")
+            player_at = s.geometry(player)[:2]
+
+            s.click_in(player, *BACK_BUTTON)
+            wait_until(lambda: page in s.program_windows(), 60, "page 1 again after the back button")
+            wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
+            s.screenshot("page1_after")
+            self.assertEqual(s.geometry(page)[:2], player_at, "page 1 returns where the player was")
+            after = ink(s.pixels(s.window_rect(page, LESSON_0101)))
+            self.assertGreater(after["blue"], 20, "a played lesson is blue")
+            self.assertEqual(after["black"], 0)
+            self.assertTrue(s.running())
+            self.assertNotIn("Unhandled exception", s.stderr_text())
+
+    def test_exit_button_ends_with_status_zero(self):
+        with Disc(codes=["_0"]) as disc, Session(disc, screen=(1024, 768), name="exit") as s:
+            _, page = open_page_one(s)
+            s.click_in(page, *EXIT_BUTTON)
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertNotIn("Unhandled exception", s.stderr_text())
+
+
+if __name__ == "__main__":
+    unittest.main()
