@@ -22,6 +22,8 @@ GENERATOR = SOURCE_DIR / "tools" / "make_demo_course.sh"
 LESSON_CODES = [c for c in (SOURCE_DIR / "tools" / "lesson_codes.txt").read_text().split() if c]
 
 PLAYER_TITLE = "KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4"
+# The page windows carry the same title; as an xdotool pattern:
+TITLE_PATTERN = "^" + PLAYER_TITLE.replace(".", r"\.") + "$"
 PLAYER_SIZE = (1000, 700)
 # The movie area inside the player window: left, top, width, height.
 MOVIE_AREA = (26, 6, 948, 648)
@@ -107,6 +109,33 @@ def wait_changing_frames(session, rect, timeout=PLAYBACK_TIMEOUT):
         return frame if frame.differs_from(first) else None
 
     return first, wait_until(changed, timeout, "the movie area to change", interval=0.3)
+
+
+def ink(frame):
+    """Counts of the label's text pixels by colour: black (unplayed), blue (played), red (hovered)."""
+    black = blue = red = 0
+    for i in range(0, len(frame.data), 3):
+        r, g, b = frame.data[i], frame.data[i + 1], frame.data[i + 2]
+        if r < 70 and g < 70 and b < 70:
+            black += 1
+        elif b > 170 and r < 90 and g < 90:
+            blue += 1
+        elif r > 170 and g < 90 and b < 90:
+            red += 1
+    return {"black": black, "blue": blue, "red": red}
+
+
+def open_page_one(session):
+    """From the presentation, the back button; returns (player id, page 1 id)."""
+    player = session.wait_window(PLAYER_TITLE)
+    session.click_in(player, *BACK_BUTTON)
+    page = wait_until(
+        lambda: next((w for w in session.windows(TITLE_PATTERN) if w != player), None),
+        60,
+        "page 1 after the back button",
+    )
+    wait_until(lambda: player not in session.program_windows(), 30, "the player window to close")
+    return player, page
 
 
 class Disc:
@@ -364,6 +393,8 @@ class Session:
         if fmt == "png":
             args += ["-y", str(target)]
         else:
+            # Without the pointer: its black arrow would count as the picture's own pixels.
+            args[args.index("-video_size"):args.index("-video_size")] = ["-draw_mouse", "0"]
             args += ["-f", "rawvideo", "-pix_fmt", "rgb24", "-"]
         result = subprocess.run(args, env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         if result.returncode != 0:

@@ -9,44 +9,18 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
     MOVIE_AREA,
-    PLAYER_TITLE,
+    TITLE_PATTERN,
     Disc,
     Session,
+    ink,
+    open_page_one,
     wait_changing_frames,
     wait_until,
 )
 
-TITLE_PATTERN = PLAYER_TITLE.replace(".", r"\.")
 # Page 1's label of lesson "0101" and its Exit button, inside the page window.
 LESSON_0101 = (439, 70, 240, 14)
 EXIT_BUTTON = (915 + 65 // 2, 667 + 22 // 2)
-
-
-def ink(frame):
-    """Counts of the label's text pixels by colour: black (unplayed), blue (played), red (hovered)."""
-    black = blue = red = 0
-    for i in range(0, len(frame.data), 3):
-        r, g, b = frame.data[i], frame.data[i + 1], frame.data[i + 2]
-        if r < 70 and g < 70 and b < 70:
-            black += 1
-        elif b > 170 and r < 90 and g < 90:
-            blue += 1
-        elif r > 170 and g < 90 and b < 90:
-            red += 1
-    return {"black": black, "blue": blue, "red": red}
-
-
-def open_page_one(session):
-    """From the presentation, the back button; returns (player id, page 1 id)."""
-    player = session.wait_window(PLAYER_TITLE)
-    session.click_in(player, *BACK_BUTTON)
-    page = wait_until(
-        lambda: next((w for w in session.windows(TITLE_PATTERN) if w != player), None),
-        60,
-        "page 1 after the back button",
-    )
-    wait_until(lambda: player not in session.program_windows(), 30, "the player window to close")
-    return player, page
 
 
 class LessonTest(unittest.TestCase):

@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from kelvora_e2e import BACK_BUTTON, PLAYER_SIZE, PLAYER_TITLE, WEB_LINK, Disc, Session, wait_until  # noqa: E402
+from kelvora_e2e import PLAYER_SIZE, PLAYER_TITLE, WEB_LINK, Disc, Session, open_page_one, wait_until  # noqa: E402
 
 WEB_HOST = os.environ.get("KELVORA_WEB_HOST", "www.kelvora.example")
 
@@ -17,14 +17,8 @@ class PlayerTest(unittest.TestCase):
         with Disc(codes=["_0"]) as disc, Session(disc, screen=(1280, 1024), name="back_button") as s:
             player = s.wait_window(PLAYER_TITLE)
             player_rect = s.geometry(player)
-            s.click_in(player, *BACK_BUTTON)
-            # Page 1 carries the same title; it is a new window, the player window is gone.
-            page = wait_until(
-                lambda: next((w for w in s.windows(PLAYER_TITLE.replace(".", r"\.")) if w != player), None),
-                60,
-                "page 1 after the back button",
-            )
-            wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
+            # Page 1 carries the same title; it is another window, and the player window is gone.
+            _, page = open_page_one(s)
             s.screenshot("page1")
             self.assertEqual(s.geometry(page), player_rect)
             self.assertEqual(player_rect[2:], PLAYER_SIZE)

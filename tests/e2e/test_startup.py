@@ -6,7 +6,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from kelvora_e2e import MOVIE_AREA, PLAYER_SIZE, PLAYER_TITLE, Disc, Session, dismiss, wait_changing_frames  # noqa: E402
+from kelvora_e2e import (  # noqa: E402
+    MOVIE_AREA,
+    PLAYER_SIZE,
+    PLAYER_TITLE,
+    TITLE_PATTERN,
+    Disc,
+    Session,
+    dismiss,
+    wait_changing_frames,
+)
 
 
 class StartupTest(unittest.TestCase):
@@ -50,7 +59,7 @@ class StartupTest(unittest.TestCase):
                     s.screenshot("message")
                     # "La risoluzione di questo schermo è di W x H punti ...": shown, not readable
                     # through X; the player window must never appear.
-                    players = [w for w in s.windows(PLAYER_TITLE.replace(".", r"\.")) if w != box]
+                    players = [w for w in s.windows(TITLE_PATTERN) if w != box]
                     self.assertEqual(players, [])
                     dismiss(s, box)
                     self.assertEqual(s.wait_exit(), 1)
