@@ -191,6 +191,7 @@ class Session:
         self.display = None
         self._stdout = None
         self._stderr = None
+        self._env = None
 
     # --- lifecycle -----------------------------------------------------------------------
     def __enter__(self):
@@ -226,6 +227,12 @@ class Session:
         self.display = ":" + number.decode()
 
     def env(self):
+        """The environment of the program and of the X tools: this display, the fake xdg-open."""
+        if self._env is None:
+            self._env = self._make_env()
+        return self._env
+
+    def _make_env(self):
         fake_bin = self.work / "bin"
         fake_bin.mkdir(exist_ok=True)
         opener = fake_bin / "xdg-open"
