@@ -1,8 +1,11 @@
 #include <QAudioOutput>
 #include <QFont>
 #include <QFontDatabase>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPalette>
+#include <QSlider>
+#include <QToolButton>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -12,6 +15,10 @@
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
+
+namespace {
+constexpr qint64 kStepMilliseconds = 5000;
+}
 
 QString SystemFontFamily() {
   static const QString family = [] {
@@ -213,7 +220,51 @@ void LinePeer::applyOwn(std::string_view name) {
 
 MoviePeer::MoviePeer(fw::MoviePlayer& player) : RectPeer(player) {
   movie_ = new MovieWidget(parentWidget());
+  movie_->controller()->setEnabled(false);  // nothing to control before a movie
   adopt(movie_);
+}
+
+void MoviePeer::applyOwn(std::string_view name) {
+  if (!(name.empty() || name == "Controller" || name == "HasStep" || name == "Speaker")) return;
+  movie_->controller()->configure(control_.getBool("HasStep"), control_.getBool("Speaker"));
+  movie_->setControllerShown(control_.getInt("Controller") != 0);
+}
+
+void MoviePeer::connectController() {
+  MovieControllerBar* bar = movie_->controller();
+  QMediaPlayer* player = player_;
+  QAudioOutput* audio = audio_;
+  bar->setEnabled(true);
+  QObject::connect(bar->playPause(), &QToolButton::clicked, player, [player] {
+    if (player->playbackState() == QMediaPlayer::PlayingState)
+      player->pause();
+    else
+      player->play();
+  });
+  // A step skips a few seconds, back or ahead, and keeps playing or pausing: what a lesson
+  // needs to see a passage again.
+  const auto step = [player](int direction) {
+    player->setPosition(std::clamp<qint64>(player->position() + direction * kStepMilliseconds, 0,
+                                           std::max<qint64>(0, player->duration() - 1)));
+  };
+  QObject::connect(bar->stepBack(), &QToolButton::clicked, player, [step] { step(-1); });
+  QObject::connect(bar->stepForward(), &QToolButton::clicked, player, [step] { step(+1); });
+  QObject::connect(bar->position(), &QSlider::sliderMoved, player,
+                   [player](int ms) { player->setPosition(ms); });
+  QObject::connect(bar->position(), &QSlider::actionTriggered, player, [player, bar](int action) {
+    // A click on the groove moves the slider by a page: follow it.
+    if (action != QAbstractSlider::SliderMove) player->setPosition(bar->position()->sliderPosition());
+  });
+  QObject::connect(player, &QMediaPlayer::durationChanged, bar, [bar](qint64 ms) { bar->showDuration(ms); });
+  QObject::connect(player, &QMediaPlayer::positionChanged, bar, [bar](qint64 ms) { bar->showPosition(ms); });
+  QObject::connect(
+      player, &QMediaPlayer::playbackStateChanged, bar,
+      [bar](QMediaPlayer::PlaybackState state) { bar->showPlaying(state == QMediaPlayer::PlayingState); });
+  QObject::connect(bar->mute(), &QToolButton::clicked, audio,
+                   [audio] { audio->setMuted(!audio->isMuted()); });
+  QObject::connect(audio, &QAudioOutput::mutedChanged, bar, [bar](bool muted) { bar->showMuted(muted); });
+  QObject::connect(bar->volume(), &QSlider::valueChanged, audio,
+                   [audio](int v) { audio->setVolume(v / 100.0f); });
 }
 
 MoviePeer::~MoviePeer() {
@@ -241,6 +292,7 @@ void MoviePeer::ensurePlayer() {
                    [target](QMediaPlayer::Error, const QString&) {
                      if (target) target->clear();
                    });
+  connectController();
 }
 
 void MoviePeer::movieChanged() {

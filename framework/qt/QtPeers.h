@@ -152,8 +152,9 @@ class MoviePeer final : public RectPeer {
   void close() override;
 
  private:
-  void applyOwn(std::string_view) override {}
+  void applyOwn(std::string_view name) override;
   void ensurePlayer();
+  void connectController();
   QPointer<MovieWidget> movie_;
   QPointer<QMediaPlayer> player_;  // built with the first movie, never before
   QPointer<QVideoSink> sink_;

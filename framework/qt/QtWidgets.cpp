@@ -1,8 +1,13 @@
 #include "framework/qt/QtWidgets.h"
 
 #include <QEnterEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "framework/Runtime.h"
@@ -94,7 +99,79 @@ void LineWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(from_, to_);
 }
 
-MovieWidget::MovieWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+MovieControllerBar::MovieControllerBar(QWidget* parent)
+    : QWidget(parent),
+      playPause_(new QToolButton(this)),
+      stepBack_(new QToolButton(this)),
+      stepForward_(new QToolButton(this)),
+      position_(new QSlider(Qt::Horizontal, this)),
+      mute_(new QToolButton(this)),
+      volume_(new QSlider(Qt::Horizontal, this)) {
+  setObjectName(QStringLiteral("controller"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0xE8, 0xE8, 0xE8));
+  setPalette(palette);
+  const auto icon = [this](QStyle::StandardPixmap which) { return style()->standardIcon(which); };
+  stepBack_->setIcon(icon(QStyle::SP_MediaSeekBackward));
+  stepForward_->setIcon(icon(QStyle::SP_MediaSeekForward));
+  const std::pair<QToolButton*, const char*> buttons[] = {
+      {playPause_, "playPause"}, {stepBack_, "stepBack"}, {stepForward_, "stepForward"}, {mute_, "mute"}};
+  for (auto [button, name] : buttons) {
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+  }
+  position_->setObjectName(QStringLiteral("position"));
+  position_->setFocusPolicy(Qt::NoFocus);
+  volume_->setObjectName(QStringLiteral("volume"));
+  volume_->setFocusPolicy(Qt::NoFocus);
+  volume_->setRange(0, 100);
+  volume_->setValue(100);
+  volume_->setFixedWidth(80);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(4, 1, 4, 1);
+  row->setSpacing(2);
+  row->addWidget(playPause_);
+  row->addWidget(stepBack_);
+  row->addWidget(stepForward_);
+  row->addWidget(position_, 1);
+  row->addWidget(mute_);
+  row->addWidget(volume_);
+  showPlaying(false);
+  showMuted(false);
+}
+
+void MovieControllerBar::configure(bool hasStep, bool speaker) {
+  stepBack_->setVisible(hasStep);
+  stepForward_->setVisible(hasStep);
+  mute_->setVisible(speaker);
+  volume_->setVisible(speaker);
+}
+
+void MovieControllerBar::showPlaying(bool playing) {
+  playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+}
+
+void MovieControllerBar::showMuted(bool muted) {
+  mute_->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+}
+
+void MovieControllerBar::showDuration(qint64 ms) {
+  const QSignalBlocker quiet(position_);
+  position_->setRange(0, static_cast<int>(std::clamp<qint64>(ms, 0, INT_MAX)));
+}
+
+void MovieControllerBar::showPosition(qint64 ms) {
+  if (position_->isSliderDown()) return;
+  const QSignalBlocker quiet(position_);
+  position_->setValue(static_cast<int>(std::clamp<qint64>(ms, 0, INT_MAX)));
+}
+
+MovieWidget::MovieWidget(QWidget* parent) : QWidget(parent), controller_(new MovieControllerBar(this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  controller_->hide();
+}
 
 void MovieWidget::setFrame(QImage frame) {
   frame_ = std::move(frame);
@@ -106,12 +183,29 @@ void MovieWidget::clear() {
   update();
 }
 
+void MovieWidget::setControllerShown(bool shown) {
+  controller_->setVisible(shown);
+  controller_->setGeometry(0, height() - MovieControllerBar::kHeight, width(), MovieControllerBar::kHeight);
+  update();
+}
+
+QRect MovieWidget::frameArea() const {
+  QRect area = rect();
+  if (!controller_->isHidden()) area.setBottom(area.bottom() - MovieControllerBar::kHeight);
+  return area;
+}
+
+void MovieWidget::resizeEvent(QResizeEvent*) {
+  controller_->setGeometry(0, height() - MovieControllerBar::kHeight, width(), MovieControllerBar::kHeight);
+}
+
 void MovieWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
+  const QRect area = frameArea();
+  painter.fillRect(area, Qt::black);
   if (frame_.isNull()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(FitCentred(frame_.size(), rect()), frame_);
+  painter.drawImage(FitCentred(frame_.size(), area), frame_);
 }
 
 }  // namespace fw::qt

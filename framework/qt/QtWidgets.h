@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 #include <string_view>
@@ -71,18 +73,56 @@ class LineWidget final : public QWidget {
   QColor color_;
 };
 
-// MoviePlayer: the latest video frame on black, aspect ratio kept, centred.
+// The movie player's controller: play/pause, frame steps, a position slider and the sound.
+class MovieControllerBar final : public QWidget {
+ public:
+  static constexpr int kHeight = 26;
+  explicit MovieControllerBar(QWidget* parent);
+
+  QToolButton* playPause() const { return playPause_; }
+  QToolButton* stepBack() const { return stepBack_; }
+  QToolButton* stepForward() const { return stepForward_; }
+  QSlider* position() const { return position_; }
+  QToolButton* mute() const { return mute_; }
+  QSlider* volume() const { return volume_; }
+
+  // What the controller shows: steps and the sound controls may be left out.
+  void configure(bool hasStep, bool speaker);
+  void showPlaying(bool playing);
+  void showMuted(bool muted);
+  // The movie's length and position in milliseconds; ignored while the user drags.
+  void showDuration(qint64 ms);
+  void showPosition(qint64 ms);
+
+ private:
+  QToolButton* playPause_;
+  QToolButton* stepBack_;
+  QToolButton* stepForward_;
+  QSlider* position_;
+  QToolButton* mute_;
+  QSlider* volume_;
+};
+
+// MoviePlayer: the latest video frame on black, aspect ratio kept, centred, above its
+// controller bar when it has one.
 class MovieWidget final : public QWidget {
  public:
   explicit MovieWidget(QWidget* parent);
   void setFrame(QImage frame);
   void clear();
+  // Shows or hides the controller bar along the bottom edge.
+  void setControllerShown(bool shown);
+  MovieControllerBar* controller() const { return controller_; }
+  // Where frames are drawn: the whole widget, less the controller bar.
+  QRect frameArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QImage frame_;
+  MovieControllerBar* controller_;
 };
 
 // The rectangle of `source` scaled to fit `box` with its aspect ratio, centred in it.

@@ -169,3 +169,44 @@ TEST_F(QuickTimeTest, NotInstalledWithoutGStreamerPlugins) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controller bar: shown for Controller 2 below the picture; its buttons drive the movie.
+TEST_F(MovieTest, ControllerRewindsPausesAndResumesTheMovie) {
+  player_->apply({{"Controller", 2}, {"HasStep", true}, {"Speaker", true}});
+  auto* movieWidget = static_cast<fw::qt::MovieWidget*>(widget());
+  fw::qt::MovieControllerBar* bar = movieWidget->controller();
+  ASSERT_TRUE(bar->isVisibleTo(movieWidget));
+  EXPECT_FALSE(bar->isEnabled()) << "nothing to control before a movie";
+  EXPECT_EQ(movieWidget->frameArea().height(), 180 - fw::qt::MovieControllerBar::kHeight);
+
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000));
+  EXPECT_TRUE(bar->isEnabled());
+  auto* media = widget()->findChild<QMediaPlayer*>();
+  ASSERT_NE(media, nullptr);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 1.2; }, 20000));
+  bar->stepBack()->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player_->Position() < 1.0; }, 5000)) << "a step back rewinds";
+
+  bar->playPause()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media->playbackState() == QMediaPlayer::PausedState; }, 5000));
+  QTest::qWait(500);
+  const double paused = player_->Position();
+  QTest::qWait(500);
+  EXPECT_NEAR(player_->Position(), paused, 0.05) << "paused";
+
+  bar->playPause()->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return media->playbackState() == QMediaPlayer::PlayingState; }, 5000));
+}
+
+TEST_F(MovieTest, NoControllerBarWithoutAController) {
+  player_->apply({{"Controller", 0}});
+  auto* movieWidget = static_cast<fw::qt::MovieWidget*>(widget());
+  EXPECT_FALSE(movieWidget->controller()->isVisibleTo(movieWidget));
+  EXPECT_EQ(movieWidget->frameArea(), movieWidget->rect());
+}
+
+}  // namespace
