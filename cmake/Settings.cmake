@@ -24,7 +24,10 @@ set(_credits
   ""
   "Tutti i marchi citati appartengono ai legittimi proprietari")
 string(REPLACE ";" "\\r" _credits_joined "${_credits}")
-set(KELVORA_CREDITS_TEXT "${_credits_joined}" CACHE STRING "Credits text: 16 lines joined by \\r")
+# Not cached: it follows the mail address and web host; -DKELVORA_CREDITS_TEXT=... replaces it.
+if(NOT KELVORA_CREDITS_TEXT)
+  set(KELVORA_CREDITS_TEXT "${_credits_joined}")
+endif()
 
 set(_teacher
   "Il videocorso è stato diretto e realizzato da:"
@@ -40,6 +43,8 @@ set(_teacher
   "Nel campo multimediale ha realizzato oltre"
   "trenta video tutorial su Trameda.")
 string(REPLACE ";" "\\r" _teacher_joined "${_teacher}")
-set(KELVORA_TEACHER_TEXT "${_teacher_joined}" CACHE STRING "Teacher text: 12 lines joined by \\r")
+if(NOT KELVORA_TEACHER_TEXT)
+  set(KELVORA_TEACHER_TEXT "${_teacher_joined}")
+endif()
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/Settings.h.in ${CMAKE_BINARY_DIR}/generated/kelvora/Settings.h @ONLY)
