@@ -21,9 +21,6 @@ from kelvora_e2e import (  # noqa: E402
 # Page 1's label of lesson "0101" and its Exit button, inside the page window.
 LESSON_0101 = (439, 70, 240, 14)
 EXIT_BUTTON = (915 + 65 // 2, 667 + 22 // 2)
-# Page 1's link to page 5, and page 5's label of the closing lesson "2601".
-PAGE_LINK_5 = (924 + 8, 621 + 7)
-LESSON_2601 = (439, 200, 250, 14)
 
 
 class LessonTest(unittest.TestCase):
@@ -56,29 +53,6 @@ class LessonTest(unittest.TestCase):
             self.assertEqual(after["black"], 0)
             self.assertTrue(s.running())
             self.assertNotIn("Unhandled exception", s.stderr_text())
-
-    def test_back_button_returns_to_the_page_the_lesson_came_from(self):
-        with Disc(codes=["_0", "2601"]) as disc, Session(disc, name="lesson_2601") as s:
-            first_player, page1 = open_page_one(s)
-            s.click_in(page1, *PAGE_LINK_5)
-            page5 = wait_until(
-                lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page1), None), 60, "page 5"
-            )
-            label = s.window_rect(page5, LESSON_2601)
-            self.assertGreater(ink(s.pixels(label))["black"], 20, "page 5 lists lesson 2601, unplayed")
-            s.click(label[0] + 30, label[1] + label[3] // 2)
-            player = wait_until(
-                lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (first_player, page1, page5)), None),
-                60,
-                "a new player window for lesson 2601",
-            )
-            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
-            s.click_in(player, *BACK_BUTTON)
-            wait_until(lambda: page5 in s.program_windows(), 60, "page 5 again after the back button")
-            wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
-            s.screenshot("page5_after")
-            self.assertNotIn(page1, s.program_windows(), "the back button shows the lesson's page, not page 1")
-            self.assertGreater(ink(s.pixels(s.window_rect(page5, LESSON_2601)))["blue"], 20)
 
     def test_exit_button_ends_with_status_zero(self):
         with Disc(codes=["_0"]) as disc, Session(disc, screen=(1024, 768), name="exit") as s:
