@@ -180,8 +180,9 @@ class Session:
         wid = s.wait_window(PLAYER_TITLE)
     """
 
-    def __init__(self, disc, screen=(1024, 768), name="session"):
+    def __init__(self, disc, screen=(1024, 768), name="session", extra_env=None):
         self.disc = disc
+        self.extra_env = dict(extra_env or {})
         self.screen = screen
         self.out = out_dir(name)
         self.work = Path(tempfile.mkdtemp(prefix="kelvora-e2e-"))
@@ -251,6 +252,7 @@ class Session:
             PATH=f"{fake_bin}:{env.get('PATH', '/usr/bin:/bin')}",
             KELVORA_E2E_URL_LOG=str(self.url_log),
         )
+        env.update(self.extra_env)
         return env
 
     def _start_program(self):

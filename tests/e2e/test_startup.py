@@ -1,6 +1,7 @@
 """Start-up of the real program under Xvfb: the presentation, a missing presentation, small screens."""
 
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -64,6 +65,23 @@ class StartupTest(unittest.TestCase):
                     dismiss(s, box)
                     self.assertEqual(s.wait_exit(), 1)
                     self.assertNotIn("Unhandled exception", s.stderr_text())
+
+    def test_no_movie_decoders_shows_the_quicktime_message_and_fails(self):
+        # GStreamer with no plugins at all: no QuickTime demuxer, no decoder. The program must
+        # reach its message, not crash, and never show the player window.
+        with tempfile.TemporaryDirectory() as empty:
+            no_plugins = {
+                "GST_PLUGIN_SYSTEM_PATH": empty,
+                "GST_PLUGIN_PATH": empty,
+                "GST_REGISTRY": str(Path(empty) / "registry.bin"),
+            }
+            with Disc(codes=["_0"]) as disc, Session(disc, name="no_decoders", extra_env=no_plugins) as s:
+                box = s.wait_other_window([])
+                s.screenshot("message")
+                self.assertEqual([w for w in s.windows(TITLE_PATTERN) if w != box], [])
+                dismiss(s, box)
+                self.assertEqual(s.wait_exit(), 1)
+                self.assertNotIn("Unhandled exception", s.stderr_text())
 
 
 if __name__ == "__main__":
