@@ -26,6 +26,20 @@ using Value = std::variant<std::monostate, bool, std::int32_t, double, std::stri
 // Name-value pairs applied in order, as one design-time list.
 using PropertyList = std::vector<std::pair<std::string, Value>>;
 
+// `base` with each entry of `changes` put in place of the entry of the same name (or added at
+// the end): one list told as another with a few differences keeps the other's order.
+inline PropertyList WithChanges(PropertyList base, const PropertyList& changes) {
+  for (const auto& [name, value] : changes) {
+    auto it = base.begin();
+    while (it != base.end() && it->first != name) ++it;
+    if (it != base.end())
+      it->second = value;
+    else
+      base.emplace_back(name, value);
+  }
+  return base;
+}
+
 // The mark of a control that belongs to no control array.
 inline constexpr std::int32_t kNoIndex = INT32_MIN;
 

@@ -4,6 +4,7 @@
 
 #include "framework/Control.h"
 #include "kelvora/Settings.h"
+#include "pages/PageWindow.h"
 #include "shell/BundlePictures.h"
 #include "shell/ControlDefaults.h"
 
@@ -11,30 +12,17 @@ namespace kelvora {
 
 namespace {
 
+// Unlike a page: its own size and title, visible from the start, a close button, no minimise.
 const fw::PropertyList& CreditsWindowProperties() {
-  static const fw::PropertyList list{
-      {"Placement", 1},
-      {"Width", 502},
-      {"Height", 578},
-      {"MinWidth", 64},
-      {"MinHeight", 64},
-      {"MaxWidth", 32000},
-      {"MaxHeight", 32000},
-      {"Frame", 0},
-      {"Composite", false},
-      {"HasBackColor", false},
-      {"BackColor", fw::Color(0xFFFFFF)},
-      {"Title", std::string("Redazione ") + settings::kImprintName},
-      {"Visible", true},
-      {"FullScreen", false},
-      {"MenuBarVisible", true},
-      {"CloseButton", true},
-      {"Resizeable", false},
-      {"LiveResize", false},
-      {"MaximizeButton", false},
-      {"MinimizeButton", false},
-      {"MacProcID", 0},
-  };
+  static const fw::PropertyList list =
+      fw::WithChanges(PageWindowProperties(), {{"Placement", 1},
+                                               {"Width", 502},
+                                               {"Height", 578},
+                                               {"Composite", false},
+                                               {"Title", std::string("Redazione ") + settings::kImprintName},
+                                               {"Visible", true},
+                                               {"CloseButton", true},
+                                               {"MinimizeButton", false}});
   return list;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Control.h"
 #include "kelvora/Settings.h"
 #include "pages/Design.h"
+#include "pages/PageWindow.h"
 #include "pages/Pages.h"
 #include "shell/ControlDefaults.h"
 #include "shell/Module1.h"
@@ -13,30 +14,11 @@ namespace kelvora {
 
 namespace {
 
+// The page window properties but for four entries.
 const fw::PropertyList& PlayerWindowProperties() {
-  static const fw::PropertyList list{
-      {"Placement", 1},
-      {"Width", 1000},
-      {"Height", 700},
-      {"MinWidth", 1000},
-      {"MinHeight", 700},
-      {"MaxWidth", 32000},
-      {"MaxHeight", 32000},
-      {"Frame", 0},
-      {"Composite", false},
-      {"HasBackColor", false},
-      {"BackColor", fw::Color(0xFFFFFF)},
-      {"Title", std::string("KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4")},
-      {"Visible", false},
-      {"FullScreen", false},
-      {"MenuBarVisible", true},
-      {"CloseButton", false},
-      {"Resizeable", false},
-      {"LiveResize", false},
-      {"MaximizeButton", false},
-      {"MinimizeButton", true},
-      {"MacProcID", 0},
-  };
+  static const fw::PropertyList list =
+      fw::WithChanges(PageWindowProperties(),
+                      {{"Placement", 1}, {"MinWidth", 1000}, {"MinHeight", 700}, {"Composite", false}});
   return list;
 }
 

@@ -220,3 +220,15 @@ TEST(FileTypeTest, RegistersOnceOnConversionAndWithdrawsOnChangeAndDestruction) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PropertyListTest, WithChangesReplacesInPlaceAndAppendsTheRest) {
+  const fw::PropertyList base{{"Placement", 0}, {"Width", 1000}, {"Title", std::string("T")}};
+  const fw::PropertyList changed = fw::WithChanges(base, {{"Width", 502}, {"Extra", true}, {"Placement", 1}});
+  const fw::PropertyList expected{
+      {"Placement", 1}, {"Width", 502}, {"Title", std::string("T")}, {"Extra", true}};
+  EXPECT_EQ(changed, expected);
+}
+
+}  // namespace
