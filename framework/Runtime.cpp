@@ -77,6 +77,14 @@ bool Runtime::dispatch(Control& control, std::string_view eventName, const Event
   return result;
 }
 
+void Runtime::dispatchWindowEvent(Window& window, std::string_view eventName) {
+  if (quitting() || window.closed()) return;
+  const Window::EventBinding* binding = window.eventBindingFor(eventName);
+  if (binding == nullptr || !binding->fn) return;
+  std::function<void()> fn = binding->fn;
+  guard(fn);
+}
+
 void Runtime::guard(const std::function<void()>& code) {
   if (quitting()) return;
   ++depth_;

@@ -60,6 +60,8 @@ class Runtime {
   // when nothing is bound). After Quit nothing is delivered. An exception escaping the
   // handler goes to the unhandled-exception report, which ends the run.
   bool dispatch(Control& control, std::string_view eventName, const EventArgs& args = {});
+  // Delivers one of a window's own events ("Resizing") with the same rules.
+  void dispatchWindowEvent(Window& window, std::string_view eventName);
   // Runs code with the same rules as a handler.
   void guard(const std::function<void()>& code);
 

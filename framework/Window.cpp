@@ -69,6 +69,16 @@ void Window::addControl(std::unique_ptr<Control> control) {
   ref.attachPeer();
 }
 
+void Window::bindEvent(std::string_view eventName, std::string handlerName, std::function<void()> fn) {
+  eventBindings_.push_back(EventBinding{std::string(eventName), std::move(handlerName), std::move(fn)});
+}
+
+const Window::EventBinding* Window::eventBindingFor(std::string_view eventName) const {
+  for (const auto& b : eventBindings_)
+    if (b.event == eventName) return &b;
+  return nullptr;
+}
+
 void RegisterImplicitWindow(std::unique_ptr<Window> window) {
   Runtime::get().registerImplicit(std::move(window));
 }

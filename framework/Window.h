@@ -2,6 +2,7 @@
 // Windows: model objects with design-time properties and controls kept by name.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,17 @@ class Window : public PropertyHolder {
 
   WindowPeer* peer() const { return peer_.get(); }
 
+  // The window's own events, bound by name as the class's event table gives them
+  // ("Resizing" to "Event_Resizing").
+  struct EventBinding {
+    std::string event;
+    std::string handler;
+    std::function<void()> fn;
+  };
+  void bindEvent(std::string_view eventName, std::string handlerName, std::function<void()> fn);
+  const std::vector<EventBinding>& eventBindings() const { return eventBindings_; }
+  const EventBinding* eventBindingFor(std::string_view eventName) const;
+
   // The peer reports where the user moved the window.
   void peerMoved(std::int32_t left, std::int32_t top);
 
@@ -87,6 +99,7 @@ class Window : public PropertyHolder {
 
   std::string instanceName_;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<EventBinding> eventBindings_;
   std::unique_ptr<WindowPeer> peer_;
   Runtime* runtime_;
   bool closed_ = false;

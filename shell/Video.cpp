@@ -32,6 +32,10 @@ fw::PropertyList PlainLabel(std::int32_t left, std::int32_t top, std::int32_t wi
 
 }  // namespace
 
+Video::Video() : fw::Window("Video.Video") {
+  bindEvent("Resizing", "Event_Resizing", [this] { Event_Resizing(); });
+}
+
 Video& VideoInstance() { return fw::ImplicitInstance<Video>("Video.Video"); }
 
 void Video::Layout() { apply(PlayerWindowProperties()); }

@@ -8,13 +8,15 @@ namespace kelvora {
 
 class Video : public fw::Window {
  public:
-  Video() : fw::Window("Video.Video") {}
+  Video();
 
   // Timer1's Action: "<position> di <length>" in TempoCorrente.
   void Timer1_Action();
   // Stops the movie, closes this window and shows the page of Module1::pagina_attiva
   // where this window stood.
   void BtnRitornoMenu_Action();
+  // The window's Resizing event: nothing to do, the user cannot resize it.
+  void Event_Resizing() {}
 
  protected:
   void Layout() override;

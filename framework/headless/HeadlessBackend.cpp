@@ -147,5 +147,8 @@ bool MouseDown(Control& c, int x, int y) { return Runtime::get().dispatch(c, eve
 void MouseMove(Control& c, int x, int y) { Runtime::get().dispatch(c, event::MouseMove, {x, y}); }
 void MouseExit(Control& c) { Runtime::get().dispatch(c, event::MouseExit); }
 void Action(Control& c) { Runtime::get().dispatch(c, event::Action); }
+void WindowEvent(Window& w, const std::string& eventName) {
+  Runtime::get().dispatchWindowEvent(w, eventName);
+}
 
 }  // namespace fw::headless

@@ -89,5 +89,6 @@ bool MouseDown(Control& c, int x = 1, int y = 1);
 void MouseMove(Control& c, int x = 1, int y = 1);
 void MouseExit(Control& c);
 void Action(Control& c);
+void WindowEvent(Window& w, const std::string& eventName);
 
 }  // namespace fw::headless

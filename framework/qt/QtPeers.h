@@ -52,6 +52,7 @@ class QtWindowPeer final : public fw::WindowPeer {
   // From the widget: the user asked to close the window / the window moved.
   void userClose();
   void widgetMoved();
+  void widgetResized();
 
  private:
   void applyFlags();

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -30,6 +31,12 @@ class WindowWidget final : public QWidget {
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
     if (peer_) peer_->widgetMoved();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    // Only a size change from outside (the window system) is the window's Resizing event.
+    if (peer_ && event->spontaneous() && event->oldSize().isValid() && event->oldSize() != event->size())
+      peer_->widgetResized();
   }
 
  private:
@@ -88,6 +95,10 @@ void QtWindowPeer::userClose() {
   fw::Window& window = window_;
   // The model may be destroyed inside: touch nothing of ours afterwards.
   fw::Runtime::get().guard([&window] { window.Close(); });
+}
+
+void QtWindowPeer::widgetResized() {
+  if (!closed_) fw::Runtime::get().dispatchWindowEvent(window_, "Resizing");
 }
 
 void QtWindowPeer::widgetMoved() {
