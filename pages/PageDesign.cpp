@@ -4,9 +4,9 @@
 
 #include "framework/Events.h"
 #include "kelvora/Settings.h"
+#include "pages/ControlDefaults.h"
 #include "pages/Design.h"
 #include "shell/BundlePictures.h"
-#include "shell/ControlDefaults.h"
 
 namespace kelvora {
 

@@ -4,9 +4,9 @@
 
 #include "framework/Control.h"
 #include "kelvora/Settings.h"
+#include "pages/ControlDefaults.h"
 #include "pages/PageWindow.h"
 #include "shell/BundlePictures.h"
-#include "shell/ControlDefaults.h"
 
 namespace kelvora {
 

@@ -4,10 +4,10 @@
 
 #include "framework/Control.h"
 #include "kelvora/Settings.h"
+#include "pages/ControlDefaults.h"
 #include "pages/Design.h"
 #include "pages/PageWindow.h"
 #include "pages/Pages.h"
-#include "shell/ControlDefaults.h"
 #include "shell/Module1.h"
 
 namespace kelvora {

@@ -1,6 +1,6 @@
 #pragma once
-// The values every control of a kind carries in the player and credits windows, the same
-// as on the lesson pages; a control's list is its name, these, then its own values.
+// The values every control of a kind carries, on the lesson pages and in the player and
+// credits windows alike; a control's list is its name, these, then its own values.
 
 #include <string>
 
