@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "framework/Control.h"
 #include "framework/Value.h"
+#include "framework/Window.h"
 
 namespace kelvora {
 
@@ -52,6 +54,16 @@ inline fw::PropertyList DesignList(const std::string& name, fw::PropertyList def
   list.insert(list.end(), defaults.begin(), defaults.end());
   list.insert(list.end(), own.begin(), own.end());
   return list;
+}
+
+// The creation steps of a static text with no text size of its own: added under its name,
+// text unit 0, then its design-time list.
+inline fw::StaticText& NewStaticText(fw::Window& window, const std::string& name,
+                                     const fw::PropertyList& own) {
+  window.New<fw::StaticText>(name);
+  window.control<fw::StaticText>(name).setTextUnit(0);
+  window.control<fw::StaticText>(name).apply(DesignList(name, StaticTextDefaults(), own));
+  return window.control<fw::StaticText>(name);
 }
 
 }  // namespace kelvora

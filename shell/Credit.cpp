@@ -43,11 +43,7 @@ void Credit::Layout() { apply(CreditsWindowProperties()); }
 void Credit::CreateControls() { _CreateControls0(); }
 
 void Credit::_CreateControls0() {
-  New<fw::StaticText>("StaticText1");
-  control<fw::StaticText>("StaticText1").setTextUnit(0);
-  control<fw::StaticText>("StaticText1")
-      .apply(DesignList("StaticText1", StaticTextDefaults(),
-                        TextBlock(20, 25, 470, 262, settings::kCreditsText, 1, 0)));
+  NewStaticText(*this, "StaticText1", TextBlock(20, 25, 470, 262, settings::kCreditsText, 1, 0));
 
   New<fw::BevelButton>("BevelButton1");
   control<fw::BevelButton>("BevelButton1").setTextUnit(0);
@@ -96,11 +92,7 @@ void Credit::_CreateControls0() {
         return false;
       });
 
-  New<fw::StaticText>("StaticText2");
-  control<fw::StaticText>("StaticText2").setTextUnit(0);
-  control<fw::StaticText>("StaticText2")
-      .apply(DesignList("StaticText2", StaticTextDefaults(),
-                        TextBlock(164, 324, 282, 206, settings::kTeacherText, 0, 3)));
+  NewStaticText(*this, "StaticText2", TextBlock(164, 324, 282, 206, settings::kTeacherText, 0, 3));
 
   New<fw::ImageWell>("insegnante");
   control<fw::ImageWell>("insegnante").setImage(teacher());

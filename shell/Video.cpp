@@ -80,11 +80,7 @@ void Video::_CreateControls0() {
                                       return false;
                                     });
 
-  New<fw::StaticText>("Copyright");
-  control<fw::StaticText>("Copyright").setTextUnit(0);
-  control<fw::StaticText>("Copyright")
-      .apply(DesignList("Copyright", StaticTextDefaults(),
-                        PlainLabel(615, 659, 170, 13, settings::kCopyrightNotice, 2)));
+  NewStaticText(*this, "Copyright", PlainLabel(615, 659, 170, 13, settings::kCopyrightNotice, 2));
 
   New<fw::PushButton>("BtnRitornoMenu");
   control<fw::PushButton>("BtnRitornoMenu").setTextUnit(0);
@@ -103,31 +99,22 @@ void Video::_CreateControls0() {
         return false;
       });
 
-  New<fw::StaticText>("DescrizioneLezione");
-  control<fw::StaticText>("DescrizioneLezione").setTextUnit(0);
-  control<fw::StaticText>("DescrizioneLezione")
-      .apply(DesignList("DescrizioneLezione", StaticTextDefaults(), PlainLabel(26, 678, 696, 20, "", 4)));
+  NewStaticText(*this, "DescrizioneLezione", PlainLabel(26, 678, 696, 20, "", 4));
 
-  New<fw::StaticText>("TempoCorrente");
-  control<fw::StaticText>("TempoCorrente").setTextUnit(0);
-  control<fw::StaticText>("TempoCorrente")
-      .apply(DesignList("TempoCorrente", StaticTextDefaults(), PlainLabel(26, 659, 165, 13, "", 5)));
+  NewStaticText(*this, "TempoCorrente", PlainLabel(26, 659, 165, 13, "", 5));
 
-  New<fw::StaticText>("www_kelvoramedia");
-  control<fw::StaticText>("www_kelvoramedia").setTextUnit(0);
-  control<fw::StaticText>("www_kelvoramedia")
-      .apply(DesignList("www_kelvoramedia", StaticTextDefaults(),
-                        {{"Left", 821},
-                         {"Top", 659},
-                         {"Width", 153},
-                         {"Height", 14},
-                         {"TabIndex", 6},
-                         {"Text", std::string(settings::kWebHost)},
-                         {"TextAlign", 1},
-                         {"TextColor", kLinkColour},
-                         {"Multiline", true},
-                         {"Bold", true},
-                         {"Underline", false}}));
+  NewStaticText(*this, "www_kelvoramedia",
+                {{"Left", 821},
+                 {"Top", 659},
+                 {"Width", 153},
+                 {"Height", 14},
+                 {"TabIndex", 6},
+                 {"Text", std::string(settings::kWebHost)},
+                 {"TextAlign", 1},
+                 {"TextColor", kLinkColour},
+                 {"Multiline", true},
+                 {"Bold", true},
+                 {"Underline", false}});
   // The pages' web-link families, bound in the order MouseDown, MouseMove, MouseExit.
   control<fw::StaticText>("www_kelvoramedia")
       .bind(fw::event::MouseDown, "www_kelvoramedia_MouseDown", UrlLinkClick(WebSiteUrl()));
