@@ -12,6 +12,13 @@ class NilObjectException : public std::runtime_error {
   explicit NilObjectException(const std::string& what = "NilObjectException") : std::runtime_error(what) {}
 };
 
+// Raised when a window is given a second control under a name it already holds: every
+// later step finds a control by its name, so the second one would stay empty.
+class DuplicateControlName : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // Returns *p, or raises NilObjectException for a null pointer.
 template <class T>
 T& Deref(T* p, const char* what = "NilObjectException") {

@@ -64,6 +64,8 @@ void Window::propertyChanged(std::string_view name) {
 }
 
 void Window::addControl(std::unique_ptr<Control> control) {
+  if (controlByName(control->Name()) != nullptr)
+    throw DuplicateControlName("window " + instanceName_ + " already has a control named " + control->Name());
   Control& ref = *control;
   controls_.push_back(std::move(control));
   ref.attachPeer();

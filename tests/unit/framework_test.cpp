@@ -98,6 +98,23 @@ TEST_F(FrameworkTest, CloseInsideAHandlerDestroysTheWindowOnlyAfterTheHandler) {
   EXPECT_EQ(fw::GetImplicitWindow("Probe.Probe"), nullptr);
 }
 
+// A second control under a taken name would receive the first one's later steps and stay
+// empty itself; the window refuses it, naming both.
+TEST_F(FrameworkTest, ASecondControlUnderATakenNameIsRefused) {
+  Probe& p = ProbeInstance();
+  const auto before = p.controls().size();
+  try {
+    p.New<fw::StaticText>("label");
+    FAIL() << "the duplicate was accepted";
+  } catch (const fw::DuplicateControlName& e) {
+    EXPECT_STREQ(e.what(), "window Probe.Probe already has a control named label");
+  }
+  EXPECT_EQ(p.controls().size(), before);
+  EXPECT_EQ(p.control<fw::StaticText>("label").Text(), "Hello") << "the first control is untouched";
+  p.New<fw::StaticText>("label2");  // a new name is still welcome
+  EXPECT_EQ(p.controls().size(), before + 1);
+}
+
 TEST_F(FrameworkTest, PropertiesReadBackExactlyWhatWasSet) {
   Probe& p = ProbeInstance();
   auto& label = p.control<fw::StaticText>("label");
