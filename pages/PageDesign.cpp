@@ -25,6 +25,16 @@ std::vector<std::string> EventsOf(EventOrder order) {
   return {};
 }
 
+PageDesign MakePage(std::int32_t indicePagina, std::vector<std::vector<ControlRow>> methods) {
+  PageDesign page;
+  page.indicePagina = indicePagina;
+  for (auto& method : methods) {
+    page.methodSizes.push_back(method.size());
+    for (auto& row : method) page.rows.push_back(std::move(row));
+  }
+  return page;
+}
+
 fw::PropertyList PropertiesOf(const ControlRow& row) {
   using fw::PropertyList;
   const PropertyList place{
@@ -237,25 +247,30 @@ ControlRow Legend(std::int32_t tabIndex) {
   return r;
 }
 
-ControlRow Lesson(std::string name, std::int32_t left, std::int32_t top, std::int32_t width, std::string text,
-                  std::int32_t tabIndex, std::string code) {
-  ControlRow r = Label(std::move(name), Role::LessonLabel, left, top, width, 14, std::move(text), tabIndex,
-                       kLessonColour);
+std::int32_t ColumnLeft(Column column) { return column == Left ? kLeftColumn : kRightColumn; }
+
+ControlRow Lesson(LessonRow row) {
+  ControlRow r = Label(std::move(row.name), Role::LessonLabel, ColumnLeft(row.column), row.top, row.width, 14,
+                       std::move(row.text), row.tabIndex, kLessonColour);
   r.textSize = 11;
   r.events = EventOrder::A;
   r.click = Click::Lesson;
-  r.code = std::move(code);
+  r.code = std::move(row.code);
   return r;
 }
 
-ControlRow Heading(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
-                   std::string text, std::int32_t tabIndex) {
-  ControlRow r = Label(std::move(name), Role::ChapterHeading, left, top, width, 20, std::move(text), tabIndex,
-                       kLessonColour);
+ControlRow Heading(HeadingRow row) {
+  ControlRow r = Label(std::move(row.name), Role::ChapterHeading, ColumnLeft(row.column), row.top, row.width,
+                       20, std::move(row.text), row.tabIndex, kLessonColour);
   r.textSize = 11;
   r.underline = true;
   return r;
 }
+
+std::string LessonName(int ones) {
+  return "lezione0512121221111111111111112" + std::string(std::size_t(ones), '1');
+}
+std::string HeadingName(int ones) { return "titolo_CAP112" + std::string(std::size_t(ones), '1'); }
 
 }  // namespace design
 }  // namespace kelvora

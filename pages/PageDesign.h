@@ -68,12 +68,15 @@ struct ControlRow {
 
 struct PageDesign {
   std::int32_t indicePagina = 0;
-  std::vector<ControlRow> rows;  // creation order
+  std::vector<ControlRow> rows;          // creation order
+  std::vector<std::size_t> methodSizes;  // rows made by CreateControls0, 1, 2 in turn
 };
 
-// Each creation method (_CreateControls0, 1, 2) makes this many rows, the last one the rest.
-inline constexpr std::size_t kRowsPerCreationMethod = 30;
-inline constexpr int kCreationMethods = 3;
+// A page from its creation methods' rows, each method's in creation order.
+PageDesign MakePage(std::int32_t indicePagina, std::vector<std::vector<ControlRow>> methods);
+
+// A page has at most this many creation methods.
+inline constexpr std::size_t kMaxCreationMethods = 3;
 
 // The event names a row binds, in binding order.
 std::vector<std::string> EventsOf(EventOrder order);
@@ -116,16 +119,48 @@ ControlRow Legend(std::int32_t tabIndex);
 // The name of the page row's ordinal-th page link (the same names on every page).
 std::string PageLinkName(int ordinal);
 
-// Lesson area.
+// Lesson area. A row names its fields in the order the lesson tables give them:
+//   Lesson({.name = LessonName(0), .column = Left, .top = 44, .width = 250,
+//           .text = "08 Introduzione alle curve (9:03)", .tabIndex = 89, .code = "0808"})
 ControlRow Line4();
-ControlRow Lesson(std::string name, std::int32_t left, std::int32_t top, std::int32_t width, std::string text,
-                  std::int32_t tabIndex, std::string code);
-ControlRow Heading(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
-                   std::string text, std::int32_t tabIndex);
+
+enum class Column : std::uint8_t { Left, Right };
+using enum Column;
+std::int32_t ColumnLeft(Column column);
+
+struct LessonRow {
+  std::string name;
+  Column column = Left;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::string text;
+  std::int32_t tabIndex = 0;
+  std::string code;  // codice_lezione
+};
+ControlRow Lesson(LessonRow row);
+
+struct HeadingRow {
+  std::string name;
+  Column column = Left;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::string text;
+  std::int32_t tabIndex = 0;
+};
+ControlRow Heading(HeadingRow row);
+
+// The lesson-label names of pages 2 to 5: a fixed stem followed by `ones` "1" characters.
+std::string LessonName(int ones);
+// The chapter-heading names of pages 4 and 5, built the same way.
+std::string HeadingName(int ones);
 
 }  // namespace design
 
-// Page 1's table.
+// The pages' tables, page 1 to page 5.
 const PageDesign& Page1Design();
+const PageDesign& Page2Design();
+const PageDesign& Page3Design();
+const PageDesign& Page4Design();
+const PageDesign& Page5Design();
 
 }  // namespace kelvora

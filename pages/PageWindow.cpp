@@ -1,6 +1,5 @@
 #include "pages/PageWindow.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "framework/Errors.h"
@@ -42,18 +41,18 @@ PageWindow::PageWindow(std::string instanceName, const PageDesign& design)
 void PageWindow::Layout() { apply(PageWindowProperties()); }
 
 void PageWindow::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
-  _CreateControls2();
+  // Smaller pages have fewer creation methods.
+  const std::size_t methods = design_.methodSizes.size();
+  if (methods > 0) CreateControls0();
+  if (methods > 1) CreateControls1();
+  if (methods > 2) CreateControls2();
 }
 
-void PageWindow::CreateRows(int method) {
-  const auto& rows = design_.rows;
-  const std::size_t first = std::size_t(method) * kRowsPerCreationMethod;
-  // The last method makes whatever is left.
-  const std::size_t last =
-      method + 1 == kCreationMethods ? rows.size() : std::min(rows.size(), first + kRowsPerCreationMethod);
-  for (std::size_t i = first; i < last; ++i) CreateControl(rows[i]);
+void PageWindow::CreateRows(std::size_t method) {
+  const auto& sizes = design_.methodSizes;
+  std::size_t first = 0;
+  for (std::size_t m = 0; m < method; ++m) first += sizes[m];
+  for (std::size_t i = first; i < first + sizes[method]; ++i) CreateControl(design_.rows[i]);
 }
 
 void PageWindow::CreateControl(const ControlRow& row) {

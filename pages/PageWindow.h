@@ -24,13 +24,14 @@ class PageWindow : public fw::Window {
   void Layout() override;
   void CreateControls() override;
 
-  void _CreateControls0() { CreateRows(0); }
-  void _CreateControls1() { CreateRows(1); }
-  void _CreateControls2() { CreateRows(2); }
+  // The design's _CreateControls0, 1, 2: each makes its own share of the table's rows.
+  void CreateControls0() { CreateRows(0); }
+  void CreateControls1() { CreateRows(1); }
+  void CreateControls2() { CreateRows(2); }
 
  private:
   // The rows of one creation method.
-  void CreateRows(int method);
+  void CreateRows(std::size_t method);
   void CreateControl(const ControlRow& row);
   void BindEvents(const ControlRow& row);
   fw::Handler HandlerFor(const ControlRow& row, const std::string& eventName) const;

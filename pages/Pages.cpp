@@ -7,19 +7,11 @@
 
 namespace kelvora {
 
-namespace {
-// Pages 2 to 5 until their catalogues are written: hidden page windows without controls.
-const PageDesign& EmptyPage(std::int32_t indicePagina) {
-  static const PageDesign pages[] = {{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}};
-  return pages[indicePagina];
-}
-}  // namespace
-
 Menu::Menu() : PageWindow("Menu.Menu", Page1Design()) {}
-Menu1::Menu1() : PageWindow("Menu1.Menu1", EmptyPage(1)) {}
-Menu2::Menu2() : PageWindow("Menu2.Menu2", EmptyPage(2)) {}
-Menu3::Menu3() : PageWindow("Menu3.Menu3", EmptyPage(3)) {}
-Menu4::Menu4() : PageWindow("Menu4.Menu4", EmptyPage(4)) {}
+Menu1::Menu1() : PageWindow("Menu1.Menu1", Page2Design()) {}
+Menu2::Menu2() : PageWindow("Menu2.Menu2", Page3Design()) {}
+Menu3::Menu3() : PageWindow("Menu3.Menu3", Page4Design()) {}
+Menu4::Menu4() : PageWindow("Menu4.Menu4", Page5Design()) {}
 
 Menu& MenuInstance() { return fw::ImplicitInstance<Menu>("Menu.Menu"); }
 Menu1& Menu1Instance() { return fw::ImplicitInstance<Menu1>("Menu1.Menu1"); }

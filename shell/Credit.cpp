@@ -40,9 +40,9 @@ Credit& CreditInstance() { return fw::ImplicitInstance<Credit>("Credit.Credit");
 
 void Credit::Layout() { apply(CreditsWindowProperties()); }
 
-void Credit::CreateControls() { _CreateControls0(); }
+void Credit::CreateControls() { CreateControls0(); }
 
-void Credit::_CreateControls0() {
+void Credit::CreateControls0() {
   NewStaticText(*this, "StaticText1", TextBlock(20, 25, 470, 262, settings::kCreditsText, 1, 0));
 
   New<fw::BevelButton>("BevelButton1");

@@ -17,7 +17,7 @@ class Credit : public fw::Window {
   void CreateControls() override;
 
  private:
-  void _CreateControls0();
+  void CreateControls0();
 };
 
 // Credit.Credit: the open credits window, or a new one (visible at once).

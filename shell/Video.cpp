@@ -40,9 +40,9 @@ Video& VideoInstance() { return fw::ImplicitInstance<Video>("Video.Video"); }
 
 void Video::Layout() { apply(PlayerWindowProperties()); }
 
-void Video::CreateControls() { _CreateControls0(); }
+void Video::CreateControls() { CreateControls0(); }
 
-void Video::_CreateControls0() {
+void Video::CreateControls0() {
   New<fw::MoviePlayer>("MoviePlayer1");
   control<fw::MoviePlayer>("MoviePlayer1")
       .apply({{"Name", std::string("MoviePlayer1")},

@@ -23,7 +23,7 @@ class Video : public fw::Window {
   void CreateControls() override;
 
  private:
-  void _CreateControls0();
+  void CreateControls0();
 };
 
 // Video.Video: the open player window, or a new hidden one.
