@@ -1,4 +1,4 @@
-#include "shell/BundlePictures.h"
+#include "common/BundlePictures.h"
 
 #include <string>
 

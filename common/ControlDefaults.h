@@ -1,10 +1,12 @@
 #pragma once
 // The values every control of a kind carries, on the lesson pages and in the player and
-// credits windows alike; a control's list is its name, these, then its own values.
+// credits windows alike (a control's list is its name, these, then its own values), and the
+// one routine that creates a control from its table.
 
 #include <string>
 
 #include "framework/Control.h"
+#include "framework/FolderItem.h"
 #include "framework/Value.h"
 #include "framework/Window.h"
 
@@ -56,14 +58,26 @@ inline fw::PropertyList DesignList(const std::string& name, fw::PropertyList def
   return list;
 }
 
-// The creation steps of a static text with no text size of its own: added under its name,
-// text unit 0, then its design-time list.
-inline fw::StaticText& NewStaticText(fw::Window& window, const std::string& name,
-                                     const fw::PropertyList& own) {
-  window.New<fw::StaticText>(name);
-  window.control<fw::StaticText>(name).setTextUnit(0);
-  window.control<fw::StaticText>(name).apply(DesignList(name, StaticTextDefaults(), own));
-  return window.control<fw::StaticText>(name);
+// A control as its window's table gives it: what the one creation routine needs.
+struct DesignTimeControl {
+  std::string name;
+  fw::ControlKind kind = fw::ControlKind::StaticText;
+  fw::PropertyList properties;            // its whole design-time list, applied in one call
+  double textSize = 0;                    // static text only, pixels; 0 leaves the framework's default
+  fw::PicturePtr (*picture)() = nullptr;  // image well only; asked for once the well exists
+};
+
+// A static text with no text size of its own: its name, the kind's defaults, its own values.
+inline DesignTimeControl StaticTextControl(const std::string& name, const fw::PropertyList& own) {
+  return {.name = name,
+          .kind = fw::ControlKind::StaticText,
+          .properties = DesignList(name, StaticTextDefaults(), own)};
 }
+
+// The creation steps of every control of the pages, the player and the credits windows:
+// added under its name; an image well's picture; a text control's own text size and text
+// unit 0; then its design-time list. Each step after the first finds the control again by
+// its name, as the handlers do.
+fw::Control& CreateControl(fw::Window& window, const DesignTimeControl& control);
 
 }  // namespace kelvora

@@ -1,6 +1,6 @@
 #pragma once
-// The page design's shared vocabulary: colours, the visited help tag, the link URLs and
-// the link handler families (also used by the player window's web link).
+// What the lesson pages and the player and credits windows share: colours, the visited help
+// tag, the link URLs, the link handler families and the page window property list.
 
 #include <cstdint>
 #include <string>
@@ -31,25 +31,8 @@ bool LinkLeave(fw::Control& me, const fw::EventArgs& args);
 // URL link click: hands `url` to the system; returns False.
 fw::Handler UrlLinkClick(std::string url);
 
-// lesson hover: finger pointer; an unplayed label (any colour but exactly the link colour)
-// takes the hover colour.
-bool LessonHover(fw::Control& me, const fw::EventArgs& args);
-// lesson leave: standard pointer; an unplayed label takes the lesson colour again.
-bool LessonLeave(fw::Control& me, const fw::EventArgs& args);
-// lesson click: marks the label played, hides its page (through the page's accessor),
-// stores the page's index and plays `code` with the label's text; returns False.
-fw::Handler LessonClick(std::string code, std::int32_t indicePagina);
-
-// page link click: the target page takes the own page's place, the own page hides, the
-// target shows; both fetched anew through their accessors for every step.
-fw::Handler PageLinkClick(std::int32_t targetIndice, std::int32_t ownIndice);
-
-// redazione_MouseDown: shows the one credits window.
-bool RedazioneMouseDown(fw::Control& me, const fw::EventArgs& args);
-// esplora_DVD_MouseDown: a modal open dialog on the application's folder; the choice is
-// not used.
-bool EsploraDvdMouseDown(fw::Control& me, const fw::EventArgs& args);
-// Btn_Esci_Action: ends the program with status 0.
-bool BtnEsciAction(fw::Control& me, const fw::EventArgs& args);
+// The one window property list of all five pages: hidden, 1000 x 700, not resizeable. The
+// player and credits windows are told as changes to it.
+const fw::PropertyList& PageWindowProperties();
 
 }  // namespace kelvora

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "common/BundlePictures.h"
+#include "common/ControlDefaults.h"
+#include "common/SharedDesign.h"
 #include "framework/Events.h"
 #include "kelvora/Settings.h"
-#include "pages/ControlDefaults.h"
-#include "pages/Design.h"
-#include "shell/BundlePictures.h"
 
 namespace kelvora {
 

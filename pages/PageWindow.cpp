@@ -2,38 +2,13 @@
 
 #include <utility>
 
+#include "common/ControlDefaults.h"
+#include "common/SharedDesign.h"
 #include "framework/Errors.h"
 #include "framework/Events.h"
-#include "pages/Design.h"
+#include "pages/PageHandlers.h"
 
 namespace kelvora {
-
-const fw::PropertyList& PageWindowProperties() {
-  static const fw::PropertyList list = {
-      {"Placement", std::int32_t(0)},
-      {"Width", std::int32_t(1000)},
-      {"Height", std::int32_t(700)},
-      {"MinWidth", std::int32_t(64)},
-      {"MinHeight", std::int32_t(64)},
-      {"MaxWidth", std::int32_t(32000)},
-      {"MaxHeight", std::int32_t(32000)},
-      {"Frame", std::int32_t(0)},
-      {"Composite", true},
-      {"HasBackColor", false},
-      {"BackColor", fw::Color(0xFFFFFF)},
-      {"Title", std::string("KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4")},
-      {"Visible", false},
-      {"FullScreen", false},
-      {"MenuBarVisible", true},
-      {"CloseButton", false},
-      {"Resizeable", false},
-      {"LiveResize", false},
-      {"MaximizeButton", false},
-      {"MinimizeButton", true},
-      {"MacProcID", std::int32_t(0)},
-  };
-  return list;
-}
 
 PageWindow::PageWindow(std::string instanceName, const PageDesign& design)
     : fw::Window(std::move(instanceName)), design_(design) {}
@@ -56,29 +31,11 @@ void PageWindow::CreateRows(std::size_t method) {
 }
 
 void PageWindow::CreateControl(const ControlRow& row) {
-  // Every step after the first finds the control again by its name, as the handlers do.
-  switch (row.kind) {
-    case fw::ControlKind::ImageWell:
-      New<fw::ImageWell>(row.name);
-      control<fw::ImageWell>(row.name).setImage(row.picture ? row.picture() : nullptr);
-      control<fw::ImageWell>(row.name).apply(PropertiesOf(row));
-      break;
-    case fw::ControlKind::Line:
-      New<fw::Line>(row.name);
-      control<fw::Line>(row.name).apply(PropertiesOf(row));
-      break;
-    case fw::ControlKind::PushButton:
-      New<fw::PushButton>(row.name);
-      control<fw::PushButton>(row.name).setTextUnit(0);
-      control<fw::PushButton>(row.name).apply(PropertiesOf(row));
-      break;
-    default:
-      New<fw::StaticText>(row.name);
-      if (row.textSize != 0) control<fw::StaticText>(row.name).setTextSize(row.textSize);
-      control<fw::StaticText>(row.name).setTextUnit(0);
-      control<fw::StaticText>(row.name).apply(PropertiesOf(row));
-      break;
-  }
+  kelvora::CreateControl(*this, {.name = row.name,
+                                 .kind = row.kind,
+                                 .properties = PropertiesOf(row),
+                                 .textSize = row.textSize,
+                                 .picture = row.picture});
   BindEvents(row);
 }
 

@@ -10,9 +10,6 @@
 
 namespace kelvora {
 
-// The one window property list of all five pages: hidden, 1000 x 700, not resizeable.
-const fw::PropertyList& PageWindowProperties();
-
 class PageWindow : public fw::Window {
  public:
   PageWindow(std::string instanceName, const PageDesign& design);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/Accessors.h"  // PageByIndex
 #include "framework/Window.h"
 #include "pages/PageWindow.h"
 
@@ -35,8 +36,5 @@ Menu1& Menu1Instance();
 Menu2& Menu2Instance();
 Menu3& Menu3Instance();
 Menu4& Menu4Instance();
-
-// The page window of an indice_pagina (0 to 4), through its accessor.
-fw::Window& PageByIndex(std::int32_t indicePagina);
 
 }  // namespace kelvora

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pages/Pages.h"
+#include "common/Accessors.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
 
@@ -31,8 +31,8 @@ void _NewAppInstance() { fw::Runtime::get().registerApp(std::make_unique<App>())
 
 void _ApplicationAddMenuHandlers() {}
 
-// Page 1 is the default window; it is built hidden and the Open event replaces it.
-void _MakeDefaultView() { MenuInstance(); }
+// Page 1 (Menu) is the default window; it is built hidden and the Open event replaces it.
+void _MakeDefaultView() { PageByIndex(0); }
 
 }  // namespace
 
@@ -59,14 +59,14 @@ void App::Event_Open() {
   }
 
   VideoInstance().Close();
-  MenuInstance().Close();
-  Menu1Instance().Close();
+  PageByIndex(0).Close();  // Menu
+  PageByIndex(1).Close();  // Menu1
 
   // Each step takes its window afresh: the first builds a new hidden one.
-  MenuInstance().setWidth(1000);
-  MenuInstance().setHeight(700);
-  MenuInstance().setLeft(CentreOffset(fw::Screen(0).Width() - 1000));
-  MenuInstance().setTop(CentreOffset(fw::Screen(0).Height() - 700));
+  PageByIndex(0).setWidth(1000);
+  PageByIndex(0).setHeight(700);
+  PageByIndex(0).setLeft(CentreOffset(fw::Screen(0).Width() - 1000));
+  PageByIndex(0).setTop(CentreOffset(fw::Screen(0).Height() - 700));
   VideoInstance().setWidth(1000);
   VideoInstance().setHeight(700);
   VideoInstance().setLeft(CentreOffset(fw::Screen(0).Width() - 1000));

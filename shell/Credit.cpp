@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "common/Accessors.h"
+#include "common/BundlePictures.h"
+#include "common/ControlDefaults.h"
+#include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "kelvora/Settings.h"
-#include "pages/ControlDefaults.h"
-#include "pages/PageWindow.h"
-#include "shell/BundlePictures.h"
 
 namespace kelvora {
 
@@ -37,68 +38,71 @@ fw::PropertyList TextBlock(std::int32_t left, std::int32_t top, std::int32_t wid
 }  // namespace
 
 Credit& CreditInstance() { return fw::ImplicitInstance<Credit>("Credit.Credit"); }
+fw::Window& CreditsWindow() { return CreditInstance(); }
 
 void Credit::Layout() { apply(CreditsWindowProperties()); }
 
 void Credit::CreateControls() { CreateControls0(); }
 
 void Credit::CreateControls0() {
-  NewStaticText(*this, "StaticText1", TextBlock(20, 25, 470, 262, settings::kCreditsText, 1, 0));
+  CreateControl(*this,
+                StaticTextControl("StaticText1", TextBlock(20, 25, 470, 262, settings::kCreditsText, 1, 0)));
 
-  New<fw::BevelButton>("BevelButton1");
-  control<fw::BevelButton>("BevelButton1").setTextUnit(0);
-  control<fw::BevelButton>("BevelButton1")
-      .apply({{"Name", std::string("BevelButton1")},
-              {"Index", fw::kNoIndex},
-              {"Left", 350},
-              {"Top", 542},
-              {"Width", 132},
-              {"Height", 22},
-              {"LockLeft", false},
-              {"LockTop", false},
-              {"LockRight", false},
-              {"LockBottom", false},
-              {"TabPanelIndex", 0},
-              {"TabIndex", 1},
-              {"TabStop", true},
-              {"InitialParent", std::string()},
-              {"Visible", true},
-              {"HelpTag", std::string()},
-              {"AutoDeactivate", true},
-              {"Enabled", true},
-              {"Caption", std::string("Chiudi")},
-              {"CaptionAlign", 3},
-              {"CaptionPlacement", 1},
-              {"CaptionDelta", 0},
-              {"IconAlign", 0},
-              {"IconDX", 0},
-              {"IconDY", 0},
-              {"Bevel", 0},
-              {"HasMenu", 0},
-              {"HasBackColor", false},
-              {"BackColor", fw::Color(0x000000)},
-              {"TextColor", fw::Color(0x000000)},
-              {"Value", false},
-              {"MenuValue", 0},
-              {"ButtonType", 0},
-              {"AcceptFocus", false},
-              {"TextFont", std::string("System")},
-              {"Bold", false},
-              {"Italic", false},
-              {"Underline", false}});
+  CreateControl(*this, {.name = "BevelButton1",
+                        .kind = fw::ControlKind::BevelButton,
+                        .properties = {{"Name", std::string("BevelButton1")},
+                                       {"Index", fw::kNoIndex},
+                                       {"Left", 350},
+                                       {"Top", 542},
+                                       {"Width", 132},
+                                       {"Height", 22},
+                                       {"LockLeft", false},
+                                       {"LockTop", false},
+                                       {"LockRight", false},
+                                       {"LockBottom", false},
+                                       {"TabPanelIndex", 0},
+                                       {"TabIndex", 1},
+                                       {"TabStop", true},
+                                       {"InitialParent", std::string()},
+                                       {"Visible", true},
+                                       {"HelpTag", std::string()},
+                                       {"AutoDeactivate", true},
+                                       {"Enabled", true},
+                                       {"Caption", std::string("Chiudi")},
+                                       {"CaptionAlign", 3},
+                                       {"CaptionPlacement", 1},
+                                       {"CaptionDelta", 0},
+                                       {"IconAlign", 0},
+                                       {"IconDX", 0},
+                                       {"IconDY", 0},
+                                       {"Bevel", 0},
+                                       {"HasMenu", 0},
+                                       {"HasBackColor", false},
+                                       {"BackColor", fw::Color(0x000000)},
+                                       {"TextColor", fw::Color(0x000000)},
+                                       {"Value", false},
+                                       {"MenuValue", 0},
+                                       {"ButtonType", 0},
+                                       {"AcceptFocus", false},
+                                       {"TextFont", std::string("System")},
+                                       {"Bold", false},
+                                       {"Italic", false},
+                                       {"Underline", false}}});
   control<fw::BevelButton>("BevelButton1")
       .bind(fw::event::Action, "BevelButton1_Action", [this](fw::Control&, const fw::EventArgs&) {
         BevelButton1_Action();
         return false;
       });
 
-  NewStaticText(*this, "StaticText2", TextBlock(164, 324, 282, 206, settings::kTeacherText, 0, 3));
+  CreateControl(
+      *this, StaticTextControl("StaticText2", TextBlock(164, 324, 282, 206, settings::kTeacherText, 0, 3)));
 
-  New<fw::ImageWell>("insegnante");
-  control<fw::ImageWell>("insegnante").setImage(teacher());
-  control<fw::ImageWell>("insegnante")
-      .apply(DesignList("insegnante", ImageWellDefaults(),
-                        {{"Left", 29}, {"Top", 327}, {"Width", 119}, {"Height", 154}, {"TabIndex", 4}}));
+  CreateControl(*this, {.name = "insegnante",
+                        .kind = fw::ControlKind::ImageWell,
+                        .properties = DesignList(
+                            "insegnante", ImageWellDefaults(),
+                            {{"Left", 29}, {"Top", 327}, {"Width", 119}, {"Height", 154}, {"TabIndex", 4}}),
+                        .picture = &teacher});
 }
 
 void Credit::BevelButton1_Action() { Close(); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Accessors.h"  // Module1::pagina_attiva and Module1::EseguiVideo
+
 namespace kelvora {
 
 // The program's one double-to-integer conversion: truncation toward zero. NaN gives 0 and
@@ -17,15 +19,4 @@ std::string RunningTimeText(double seconds);
 
 // Half a difference of sizes, for centring: d / 2.0 truncated toward zero.
 std::int32_t CentreOffset(std::int32_t d);
-
-namespace Module1 {
-
-// indice_pagina of the page whose lesson was chosen last (0 Menu ... 4 Menu4).
-extern std::int32_t pagina_attiva;
-
-// Shows the player window with the lesson's caption and hands it the lesson's movie from
-// folder VIDEO; a missing movie beeps, says so and ends the program.
-void EseguiVideo(const std::string& codice_lezione, const std::string& titolo_lezione);
-
-}  // namespace Module1
 }  // namespace kelvora

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "common/BundlePictures.h"
 #include "framework/Runtime.h"
 #include "shell/App.h"
-#include "shell/BundlePictures.h"
 #include "shell/Module1.h"
 
 namespace kelvora {

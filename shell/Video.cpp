@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "common/Accessors.h"
+#include "common/ControlDefaults.h"
+#include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "kelvora/Settings.h"
-#include "pages/ControlDefaults.h"
-#include "pages/Design.h"
-#include "pages/PageWindow.h"
-#include "pages/Pages.h"
 #include "shell/Module1.h"
 
 namespace kelvora {
@@ -43,78 +42,78 @@ void Video::Layout() { apply(PlayerWindowProperties()); }
 void Video::CreateControls() { CreateControls0(); }
 
 void Video::CreateControls0() {
-  New<fw::MoviePlayer>("MoviePlayer1");
-  control<fw::MoviePlayer>("MoviePlayer1")
-      .apply({{"Name", std::string("MoviePlayer1")},
-              {"Index", fw::kNoIndex},
-              {"Left", 26},
-              {"Top", 6},
-              {"Width", 948},
-              {"Height", 648},
-              {"LockLeft", true},
-              {"LockTop", true},
-              {"LockRight", false},
-              {"LockBottom", false},
-              {"TabPanelIndex", 0},
-              {"TabIndex", 0},
-              {"TabStop", true},
-              {"AutoResize", false},
-              {"Border", false},
-              {"Speaker", true},
-              {"HasStep", true},
-              {"Visible", true},
-              {"HelpTag", std::string()},
-              {"AutoDeactivate", true},
-              {"PlayerType", 1},
-              {"Controller", 2},
-              {"AutoPlay", true},
-              {"Looping", false},
-              {"Palindrome", false},
-              {"InitialParent", std::string()}});
+  CreateControl(*this, {.name = "MoviePlayer1",
+                        .kind = fw::ControlKind::MoviePlayer,
+                        .properties = {{"Name", std::string("MoviePlayer1")},
+                                       {"Index", fw::kNoIndex},
+                                       {"Left", 26},
+                                       {"Top", 6},
+                                       {"Width", 948},
+                                       {"Height", 648},
+                                       {"LockLeft", true},
+                                       {"LockTop", true},
+                                       {"LockRight", false},
+                                       {"LockBottom", false},
+                                       {"TabPanelIndex", 0},
+                                       {"TabIndex", 0},
+                                       {"TabStop", true},
+                                       {"AutoResize", false},
+                                       {"Border", false},
+                                       {"Speaker", true},
+                                       {"HasStep", true},
+                                       {"Visible", true},
+                                       {"HelpTag", std::string()},
+                                       {"AutoDeactivate", true},
+                                       {"PlayerType", 1},
+                                       {"Controller", 2},
+                                       {"AutoPlay", true},
+                                       {"Looping", false},
+                                       {"Palindrome", false},
+                                       {"InitialParent", std::string()}}});
 
-  New<fw::Timer>("Timer1");
-  control<fw::Timer>("Timer1").apply({{"Mode", 2}, {"Period", 333}});
+  CreateControl(
+      *this,
+      {.name = "Timer1", .kind = fw::ControlKind::Timer, .properties = {{"Mode", 2}, {"Period", 333}}});
   control<fw::Timer>("Timer1").bind(fw::event::Action, "Timer1_Action",
                                     [this](fw::Control&, const fw::EventArgs&) {
                                       Timer1_Action();
                                       return false;
                                     });
 
-  NewStaticText(*this, "Copyright", PlainLabel(615, 659, 170, 13, settings::kCopyrightNotice, 2));
+  CreateControl(*this,
+                StaticTextControl("Copyright", PlainLabel(615, 659, 170, 13, settings::kCopyrightNotice, 2)));
 
-  New<fw::PushButton>("BtnRitornoMenu");
-  control<fw::PushButton>("BtnRitornoMenu").setTextUnit(0);
-  control<fw::PushButton>("BtnRitornoMenu")
-      .apply(DesignList("BtnRitornoMenu", PushButtonDefaults(),
-                        {{"Left", 788},
-                         {"Top", 676},
-                         {"Width", 186},
-                         {"Height", 22},
-                         {"TabIndex", 3},
-                         {"Caption", std::string("VAI AL MENU LEZIONI")},
-                         {"Bold", true}}));
+  CreateControl(*this, {.name = "BtnRitornoMenu",
+                        .kind = fw::ControlKind::PushButton,
+                        .properties = DesignList("BtnRitornoMenu", PushButtonDefaults(),
+                                                 {{"Left", 788},
+                                                  {"Top", 676},
+                                                  {"Width", 186},
+                                                  {"Height", 22},
+                                                  {"TabIndex", 3},
+                                                  {"Caption", std::string("VAI AL MENU LEZIONI")},
+                                                  {"Bold", true}})});
   control<fw::PushButton>("BtnRitornoMenu")
       .bind(fw::event::Action, "BtnRitornoMenu_Action", [this](fw::Control&, const fw::EventArgs&) {
         BtnRitornoMenu_Action();
         return false;
       });
 
-  NewStaticText(*this, "DescrizioneLezione", PlainLabel(26, 678, 696, 20, "", 4));
+  CreateControl(*this, StaticTextControl("DescrizioneLezione", PlainLabel(26, 678, 696, 20, "", 4)));
 
-  NewStaticText(*this, "TempoCorrente", PlainLabel(26, 659, 165, 13, "", 5));
+  CreateControl(*this, StaticTextControl("TempoCorrente", PlainLabel(26, 659, 165, 13, "", 5)));
 
-  NewStaticText(*this, "www_kelvoramedia",
-                {{"Left", 821},
-                 {"Top", 659},
-                 {"Width", 153},
-                 {"Height", 14},
-                 {"TabIndex", 6},
-                 {"Text", std::string(settings::kWebHost)},
-                 {"TextAlign", 1},
-                 {"TextColor", kLinkColour},
-                 {"Multiline", true},
-                 {"Bold", true},
-                 {"Underline", false}});
+  CreateControl(*this, StaticTextControl("www_kelvoramedia", {{"Left", 821},
+                                                              {"Top", 659},
+                                                              {"Width", 153},
+                                                              {"Height", 14},
+                                                              {"TabIndex", 6},
+                                                              {"Text", std::string(settings::kWebHost)},
+                                                              {"TextAlign", 1},
+                                                              {"TextColor", kLinkColour},
+                                                              {"Multiline", true},
+                                                              {"Bold", true},
+                                                              {"Underline", false}}));
   // The pages' web-link families, bound in the order MouseDown, MouseMove, MouseExit.
   control<fw::StaticText>("www_kelvoramedia")
       .bind(fw::event::MouseDown, "www_kelvoramedia_MouseDown", UrlLinkClick(WebSiteUrl()));

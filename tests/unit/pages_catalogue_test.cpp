@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/Design.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"

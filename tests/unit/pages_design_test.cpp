@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "common/BundlePictures.h"
+#include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/Events.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "kelvora/Settings.h"
-#include "pages/Design.h"
 #include "pages/PageDesign.h"
 #include "pages/Pages.h"
-#include "shell/BundlePictures.h"
 #include "tests/unit/TestSupport.h"
 
 namespace kelvora {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "kelvora/Settings.h"
-#include "pages/Design.h"
 #include "pages/Pages.h"
 #include "shell/Credit.h"
 #include "shell/Module1.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "common/BundlePictures.h"
 #include "framework/Control.h"
 #include "framework/Runtime.h"
 #include "kelvora/Settings.h"
 #include "pages/Pages.h"
-#include "shell/BundlePictures.h"
 #include "shell/Credit.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "framework/Runtime.h"
 #include "kelvora/Settings.h"
-#include "pages/Design.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
