@@ -196,8 +196,9 @@ TEST_F(Page3Test, CreationOrderQuirksAndTheirTabIndex) {
   }
   // No heading above "1209": it is the left column's top control, chapter 12 having begun on page 2.
   for (const auto& c : controls) {
-    if (c->kind() == ControlKind::StaticText && c->getInt("Left") == 439 && c->Name() != LessonName(40))
+    if (c->kind() == ControlKind::StaticText && c->getInt("Left") == 439 && c->Name() != LessonName(40)) {
       EXPECT_GT(c->getInt("Top"), 44) << c->Name();
+    }
   }
 }
 
