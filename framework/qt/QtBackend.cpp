@@ -41,6 +41,8 @@ class QtBackend final : public fw::Backend {
     stopTimers();
     // Widgets of released windows wait for deleteLater; outside any handler they can go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // And the movies of released windows: nothing may play or hold a file past the run.
+    FinishRetiredPlayers();
   }
 
   std::unique_ptr<fw::WindowPeer> createWindowPeer(fw::Window& window) override {

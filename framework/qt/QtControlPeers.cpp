@@ -1,16 +1,19 @@
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPalette>
 #include <QSlider>
+#include <QThread>
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/qt/QtPeers.h"
 
@@ -18,7 +21,10 @@ namespace fw::qt {
 
 namespace {
 constexpr qint64 kStepMilliseconds = 5000;
-}
+// How long a retired player waits before its pipeline is torn down: long enough for the
+// window shown in its place to be painted first.
+constexpr int kRetireDelayMilliseconds = 200;
+}  // namespace
 
 QString SystemFontFamily() {
   static const QString family = [] {
@@ -267,26 +273,95 @@ void MoviePeer::connectController() {
                    [audio](int v) { audio->setVolume(v / 100.0f); });
 }
 
-MoviePeer::~MoviePeer() {
-  if (player_) {
-    player_->stop();
-    player_->disconnect();
+MoviePeer::~MoviePeer() { retirePlayer(); }
+
+namespace {
+
+// The thread that video sinks live on. GStreamer's video sink hands each frame to its sink's
+// thread and waits for it; on the GUI thread, every call that waits for the pipeline there
+// (stop, a new source, destruction) would wait for the sink while the sink waits for it,
+// until the sink's 300 ms timeout broke the tie.
+QThread* FrameThread() {
+  // Never destroyed: a sink may outlive any backend, and a running QThread's destructor aborts.
+  static QThread* const thread = [] {
+    auto* t = new QThread();
+    t->setObjectName(QStringLiteral("movie frames"));
+    t->start();
+    return t;
+  }();
+  return thread;
+}
+
+struct RetiredPlayer {
+  QPointer<QMediaPlayer> player;
+  QPointer<QVideoSink> sink;
+};
+
+std::vector<RetiredPlayer>& Retired() {
+  static auto* const list = new std::vector<RetiredPlayer>();  // outlives every backend
+  return *list;
+}
+
+void RetirePlayer(QMediaPlayer* player, QVideoSink* sink) {
+  Retired().push_back({player, sink});
+  if (Retired().size() == 1)
+    QTimer::singleShot(kRetireDelayMilliseconds, QCoreApplication::instance(),
+                       [] { FinishRetiredPlayers(); });
+}
+
+}  // namespace
+
+int RetiredPlayerCount() { return static_cast<int>(Retired().size()); }
+
+void FinishRetiredPlayers() {
+  const std::vector<RetiredPlayer> batch = std::move(Retired());
+  Retired().clear();
+  for (const RetiredPlayer& retired : batch) {
+    // Stops the pipeline and lets go of the file and the sink, which goes on its own thread.
+    delete retired.player;
+    if (retired.sink) retired.sink->deleteLater();
   }
-  // The player, sink and audio output are children of the widget, deleted with it.
+}
+
+void MoviePeer::retirePlayer() {
+  if (!player_) return;
+  // First every way back into the widget: from here on no frame, error or state reaches it,
+  // and no click of the controller reaches the player.
+  if (sink_) QObject::disconnect(sink_, nullptr, nullptr, nullptr);
+  player_->disconnect();
+  if (audio_) audio_->disconnect();
+  if (movie_) {
+    for (QObject* control : movie_->controller()->findChildren<QObject*>()) {
+      QObject::disconnect(control, nullptr, player_, nullptr);
+      if (audio_) QObject::disconnect(control, nullptr, audio_, nullptr);
+    }
+    movie_->controller()->setEnabled(false);
+  }
+  // Silent at once; the rest of the teardown waits for RetirePlayer's timer.
+  if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
+  RetirePlayer(player_, sink_);
+  player_ = nullptr;
+  sink_ = nullptr;
+  audio_ = nullptr;
 }
 
 void MoviePeer::ensurePlayer() {
   if (player_) return;
   // Only now: with no decoders at hand, merely constructing a QMediaPlayer can crash.
-  player_ = new QMediaPlayer(movie_);
+  player_ = new QMediaPlayer();
   audio_ = new QAudioOutput(player_);
   player_->setAudioOutput(audio_);
-  sink_ = new QVideoSink(player_);
+  sink_ = new QVideoSink();
+  sink_->moveToThread(FrameThread());  // before the player builds its GStreamer sink
   player_->setVideoSink(sink_);
+  // Queued to the widget: delivered only while the widget is whole.
   QPointer<MovieWidget> target = movie_;
-  QObject::connect(sink_, &QVideoSink::videoFrameChanged, movie_, [target](const QVideoFrame& frame) {
-    if (target && frame.isValid()) target->setFrame(frame.toImage());
-  });
+  QObject::connect(
+      sink_, &QVideoSink::videoFrameChanged, movie_,
+      [target](const QVideoFrame& frame) {
+        if (target && frame.isValid()) target->setFrame(frame.toImage());
+      },
+      Qt::QueuedConnection);
   // A file that holds no playable movie shows nothing; the program is told nothing.
   QObject::connect(player_, &QMediaPlayer::errorOccurred, movie_,
                    [target](QMediaPlayer::Error, const QString&) {
@@ -329,8 +404,10 @@ double MoviePeer::movieDuration() const {
   return static_cast<double>(std::max<qint64>(0, player_->duration())) / 1000.0;
 }
 
+QMediaPlayer* MoviePeer::mediaPlayer() const { return player_; }
+
 void MoviePeer::close() {
-  if (player_) player_->stop();
+  retirePlayer();
   RectPeer::close();
 }
 
@@ -388,6 +465,11 @@ QWidget* WidgetOf(const fw::Window& window) {
 QWidget* WidgetOf(const fw::Control& control) {
   auto* peer = dynamic_cast<RectPeer*>(control.peer());
   return peer ? peer->widget() : nullptr;
+}
+
+QMediaPlayer* MediaPlayerOf(const fw::Control& control) {
+  auto* peer = dynamic_cast<MoviePeer*>(control.peer());
+  return peer ? peer->mediaPlayer() : nullptr;
 }
 
 }  // namespace fw::qt

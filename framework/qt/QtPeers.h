@@ -151,16 +151,30 @@ class MoviePeer final : public RectPeer {
   double moviePosition() const override;
   double movieDuration() const override;
   void close() override;
+  QMediaPlayer* mediaPlayer() const;
 
  private:
   void applyOwn(std::string_view name) override;
   void ensurePlayer();
   void connectController();
+  // Cuts the player off from the widget and hands it to RetirePlayer; idempotent.
+  void retirePlayer();
   QPointer<MovieWidget> movie_;
-  QPointer<QMediaPlayer> player_;  // built with the first movie, never before
-  QPointer<QVideoSink> sink_;
+  // Built with the first movie, never before. Not children of the widget: a retired player
+  // outlives it, and the widget's destructor must not run the player's.
+  QPointer<QMediaPlayer> player_;
+  QPointer<QVideoSink> sink_;  // lives on the frame thread
   QPointer<QAudioOutput> audio_;
 };
+
+// Players on their way out: already silent and cut off from every widget, destroyed a moment
+// later so that the click which ended a movie does not wait for its pipeline's teardown.
+// How many are waiting, and destroying them all now (the backend's end).
+int RetiredPlayerCount();
+void FinishRetiredPlayers();
+
+// The media player behind a MoviePlayer of the Qt backend; nullptr before its first movie.
+QMediaPlayer* MediaPlayerOf(const fw::Control& control);
 
 class TimerPeer final : public QtControlPeer {
  public:

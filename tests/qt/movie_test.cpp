@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,13 +70,13 @@ std::unique_ptr<QTemporaryDir> MovieTest::dir_;
 
 TEST_F(MovieTest, NoMediaPlayerUntilAMovieIsSetAndZeroTimes) {
   ASSERT_NE(widget(), nullptr);
-  EXPECT_EQ(widget()->findChild<QMediaPlayer*>(), nullptr);
+  EXPECT_EQ(fw::qt::MediaPlayerOf(*player_), nullptr);
   EXPECT_EQ(player_->Position(), 0.0);
   EXPECT_EQ(player_->Duration(), 0.0);
   EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
   player_->Stop();  // harmless without a movie
   player_->setMovie(nullptr);
-  EXPECT_EQ(widget()->findChild<QMediaPlayer*>(), nullptr);
+  EXPECT_EQ(fw::qt::MediaPlayerOf(*player_), nullptr);
 }
 
 TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
@@ -133,10 +134,41 @@ TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
 TEST_F(MovieTest, ClosingTheWindowStopsThePlayingMovie) {
   player_->setMovie(Movie("x.mov"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
-  auto* media = widget()->findChild<QMediaPlayer*>();
+  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
   ASSERT_NE(media, nullptr);
   window_->Close();
   EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
+  // Then it goes altogether: nothing left to hold the file.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media.isNull(); }, 5000));
+  EXPECT_EQ(fw::qt::RetiredPlayerCount(), 0);
+}
+
+// The widget's destructor must not run the player's: the player's last frames and signals
+// would reach a half-destroyed widget. The widget goes first, the silent player after it.
+TEST_F(MovieTest, AWindowDestroyedWhilePlayingLetsItsWidgetGoBeforeThePlayer) {
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
+  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
+  QPointer<QWidget> movieWidget = widget();
+  ASSERT_NE(media, nullptr);
+  fw::Runtime::get().guard([this] { window_->Close(); });  // destroyed once the "handler" ends
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(movieWidget.isNull());
+  ASSERT_FALSE(media.isNull());
+  EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media.isNull(); }, 5000));
+}
+
+// A backend that ends takes every retired player with it, at once.
+TEST_F(MovieTest, TheBackendsEndDestroysTheRetiredPlayers) {
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
+  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
+  window_->Close();
+  EXPECT_EQ(fw::qt::RetiredPlayerCount(), 1);
+  fw::Runtime::shutdown();
+  EXPECT_TRUE(media.isNull());
+  EXPECT_EQ(fw::qt::RetiredPlayerCount(), 0);
 }
 
 class QuickTimeTest : public qttest::QtBackendTest {};
@@ -184,7 +216,7 @@ TEST_F(MovieTest, ControllerRewindsPausesAndResumesTheMovie) {
   player_->setMovie(Movie("x.mov"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000));
   EXPECT_TRUE(bar->isEnabled());
-  auto* media = widget()->findChild<QMediaPlayer*>();
+  auto* media = fw::qt::MediaPlayerOf(*player_);
   ASSERT_NE(media, nullptr);
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 1.2; }, 20000));
