@@ -12,26 +12,6 @@ std::string_view SignatureOf(std::string_view eventName) {
   return signature::NoArgs;
 }
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::StaticText:
-      return "StaticText";
-    case ControlKind::PushButton:
-      return "PushButton";
-    case ControlKind::BevelButton:
-      return "BevelButton";
-    case ControlKind::ImageWell:
-      return "ImageWell";
-    case ControlKind::Line:
-      return "Line";
-    case ControlKind::MoviePlayer:
-      return "MoviePlayer";
-    case ControlKind::Timer:
-      return "Timer";
-  }
-  return "Control";
-}
-
 Control::Control(Window& owner, std::string name, ControlKind kind)
     : owner_(owner), name_(std::move(name)), kind_(kind) {}
 

@@ -17,7 +17,6 @@ class Window;
 class ControlPeer;
 
 enum class ControlKind { StaticText, PushButton, BevelButton, ImageWell, Line, MoviePlayer, Timer };
-const char* KindName(ControlKind kind);
 
 // The stock mouse cursors.
 enum class Cursor : std::int32_t { Standard = 0, FingerPointer = 1 };

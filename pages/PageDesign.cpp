@@ -13,11 +13,11 @@ namespace kelvora {
 std::vector<std::string> EventsOf(EventOrder order) {
   const std::string move(fw::event::MouseMove), exit(fw::event::MouseExit), down(fw::event::MouseDown);
   switch (order) {
-    case EventOrder::A:
+    case EventOrder::MoveExitDown:
       return {move, exit, down};
-    case EventOrder::B:
+    case EventOrder::DownMoveExit:
       return {down, move, exit};
-    case EventOrder::Act:
+    case EventOrder::Action:
       return {std::string(fw::event::Action)};
     case EventOrder::None:
       break;
@@ -41,13 +41,13 @@ fw::PropertyList PropertiesOf(const ControlRow& row) {
       {"Left", row.left}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
   switch (row.kind) {
     case fw::ControlKind::Line:
-      // A line's box is always 100 x 50 at its first end point; it has no locks and no TabIndex.
+      // A line has no locks and no TabIndex; its box comes from its row (Rule).
       return {{"Name", row.name},
               {"Index", fw::kNoIndex},
-              {"Left", row.x1},
-              {"Top", row.y1},
-              {"Width", std::int32_t(100)},
-              {"Height", std::int32_t(50)},
+              {"Left", row.left},
+              {"Top", row.top},
+              {"Width", row.width},
+              {"Height", row.height},
               {"X1", row.x1},
               {"X2", row.x2},
               {"Y1", row.y1},
@@ -90,7 +90,6 @@ ControlRow Picture(std::string name, std::int32_t left, std::int32_t top, std::i
   ControlRow r;
   r.name = std::move(name);
   r.kind = fw::ControlKind::ImageWell;
-  r.role = Role::Picture;
   r.left = left, r.top = top, r.width = width, r.height = height;
   r.tabIndex = tabIndex;
   r.picture = picture;
@@ -101,18 +100,17 @@ ControlRow Rule(std::string name, std::int32_t x1, std::int32_t y1, std::int32_t
   ControlRow r;
   r.name = std::move(name);
   r.kind = fw::ControlKind::Line;
-  r.role = Role::Rule;
+  // A line's box is always 100 x 50 at its first end point.
   r.left = x1, r.top = y1, r.width = 100, r.height = 50;
   r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
   return r;
 }
 
-ControlRow Label(std::string name, Role role, std::int32_t left, std::int32_t top, std::int32_t width,
+ControlRow Label(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height, std::string text, std::int32_t tabIndex, fw::Color colour) {
   ControlRow r;
   r.name = std::move(name);
   r.kind = fw::ControlKind::StaticText;
-  r.role = role;
   r.left = left, r.top = top, r.width = width, r.height = height;
   r.text = std::move(text);
   r.tabIndex = tabIndex;
@@ -125,8 +123,7 @@ ControlRow Label(std::string name, Role role, std::int32_t left, std::int32_t to
 ControlRow LinkLabel(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
                      std::int32_t height, std::string text, std::int32_t tabIndex, EventOrder events,
                      Click click, std::string url = {}) {
-  ControlRow r = Label(std::move(name), Role::LinkLabel, left, top, width, height, std::move(text), tabIndex,
-                       kLinkColour);
+  ControlRow r = Label(std::move(name), left, top, width, height, std::move(text), tabIndex, kLinkColour);
   r.textAlign = 1;
   r.multiline = true;
   r.events = events;
@@ -146,35 +143,36 @@ ControlRow KELVORA_logo() { return Picture("KELVORA_logo", 36, 585, 105, 104, 12
 ControlRow CVN_logo() { return Picture("CVN_logo", 149, 585, 105, 51, 13, &logo_cvn); }
 
 ControlRow redazione() {
-  return LinkLabel("redazione", 32, 565, 108, 19, "Redazione", 11, EventOrder::B, Click::Credits);
+  return LinkLabel("redazione", 32, 565, 108, 19, "Redazione", 11, EventOrder::DownMoveExit, Click::Credits);
 }
 ControlRow abbonamento() {
-  return LinkLabel("abbonamento", 138, 679, 108, 16, "Abbonamento\r", 43, EventOrder::A, Click::Url,
-                   SubscriptionUrl());
+  return LinkLabel("abbonamento", 138, 679, 108, 16, "Abbonamento\r", 43, EventOrder::MoveExitDown,
+                   Click::Url, SubscriptionUrl());
 }
 ControlRow registrati() {
   return LinkLabel(
       "registrati", 266, 585, 131, 110,
       "Se vuoi essere avvisato delle uscite dei prossimi video training registrati nella mailing "
       "list cliccando QUI",
-      44, EventOrder::B, Click::Url, MailingListUrl());
+      44, EventOrder::DownMoveExit, Click::Url, MailingListUrl());
 }
 ControlRow mail_pirateria() {
   return LinkLabel("mail_pirateria", 431, 663, 148, 31,
-                   std::string("Per comunicazioni\r") + settings::kContactMail, 9, EventOrder::B, Click::Url,
-                   MailUrl());
+                   std::string("Per comunicazioni\r") + settings::kContactMail, 9, EventOrder::DownMoveExit,
+                   Click::Url, MailUrl());
 }
 ControlRow www_kelvoramedia() {
   return LinkLabel("www_kelvoramedia", 591, 664, 195, 31,
-                   std::string("Informazioni sugli altri corsi \r") + settings::kWebHost, 6, EventOrder::B,
-                   Click::Url, WebSiteUrl());
+                   std::string("Informazioni sugli altri corsi \r") + settings::kWebHost, 6,
+                   EventOrder::DownMoveExit, Click::Url, WebSiteUrl());
 }
 ControlRow esplora_DVD() {
-  return LinkLabel("esplora_DVD", 781, 671, 133, 15, "Foto XJ", 45, EventOrder::A, Click::ExploreDisc);
+  return LinkLabel("esplora_DVD", 781, 671, 133, 15, "Foto XJ", 45, EventOrder::MoveExitDown,
+                   Click::ExploreDisc);
 }
 
 ControlRow StaticText1() {
-  ControlRow r = Label("StaticText1", Role::IssueNumber, 149, 640, 82, 33, "N.70", 14, kLessonColour);
+  ControlRow r = Label("StaticText1", 149, 640, 82, 33, "N.70", 14, kLessonColour);
   r.textSize = 35;
   return r;
 }
@@ -183,12 +181,11 @@ ControlRow Btn_Esci() {
   ControlRow r;
   r.name = "Btn_Esci";
   r.kind = fw::ControlKind::PushButton;
-  r.role = Role::ExitButton;
   r.left = 915, r.top = 667, r.width = 65, r.height = 22;
   r.text = "ESCI";
   r.tabIndex = 7;
   r.bold = true;
-  r.events = EventOrder::Act;
+  r.events = EventOrder::Action;
   r.click = Click::Quit;
   return r;
 }
@@ -198,31 +195,30 @@ ControlRow Line1() { return Rule("Line1", 431, 28, 986, 28); }
 ControlRow Line4() { return Rule("Line4", 701, 50, 701, 610); }
 
 ControlRow CourseTitle(std::int32_t tabIndex) {
-  ControlRow r = Label("titolo_CAP113", Role::CourseTitle, 557, 8, 320, 20, "CORSO COMPLETO TRAMEDA TQ4",
-                       tabIndex, kHoverColour);
+  ControlRow r =
+      Label("titolo_CAP113", 557, 8, 320, 20, "CORSO COMPLETO TRAMEDA TQ4", tabIndex, kHoverColour);
   r.textSize = 16;
   return r;
 }
 
 ControlRow PageLabel(int pageNumber, std::int32_t tabIndex) {
-  ControlRow r = Label("titolo_CAP1131", Role::PageLabel, 927, 8, 57, 20, "pag." + std::to_string(pageNumber),
-                       tabIndex, kHoverColour);
+  ControlRow r =
+      Label("titolo_CAP1131", 927, 8, 57, 20, "pag." + std::to_string(pageNumber), tabIndex, kHoverColour);
   r.textSize = 16;
   return r;
 }
 
 ControlRow Caption(int pageNumber, std::int32_t tabIndex) {
-  ControlRow r = Label("titolo_CAP1111", Role::Caption, 701, 620 + PageRowShift(pageNumber), 146, 20,
-                       "VAI ALLA PAGINA >>>", tabIndex, kLinkColour);
+  ControlRow r = Label("titolo_CAP1111", 701, 620 + PageRowShift(pageNumber), 146, 20, "VAI ALLA PAGINA >>>",
+                       tabIndex, kLinkColour);
   r.underline = true;
   r.multiline = true;
   return r;
 }
 
 ControlRow CurrentPageLabel(int pageNumber, std::int32_t tabIndex) {
-  return Label("titolo_CAP112112", Role::CurrentPageLabel, NumberLeft(pageNumber),
-               621 + PageRowShift(pageNumber), 16, 14, std::to_string(pageNumber), tabIndex,
-               kCurrentPageColour);
+  return Label("titolo_CAP112112", NumberLeft(pageNumber), 621 + PageRowShift(pageNumber), 16, 14,
+               std::to_string(pageNumber), tabIndex, kCurrentPageColour);
 }
 
 std::string PageLinkName(int ordinal) {
@@ -232,17 +228,17 @@ std::string PageLinkName(int ordinal) {
 
 ControlRow PageLink(int pageNumber, int ordinal, std::int32_t tabIndex) {
   const int number = ordinal < pageNumber ? ordinal : ordinal + 1;  // the other numbers, ascending
-  ControlRow r = Label(PageLinkName(ordinal), Role::PageLink, NumberLeft(number),
-                       621 + PageRowShift(pageNumber), 16, 14, std::to_string(number), tabIndex, kLinkColour);
-  r.events = EventOrder::A;
+  ControlRow r = Label(PageLinkName(ordinal), NumberLeft(number), 621 + PageRowShift(pageNumber), 16, 14,
+                       std::to_string(number), tabIndex, kLinkColour);
+  r.events = EventOrder::MoveExitDown;
   r.click = Click::PageLink;
   r.target = number - 1;
   return r;
 }
 
 ControlRow Legend(std::int32_t tabIndex) {
-  ControlRow r = Label("titolo_CAP1112", Role::Legend, 701, 640, 200, 18, "[TQ4] indica novità della TQ4",
-                       tabIndex, kHoverColour);
+  ControlRow r =
+      Label("titolo_CAP1112", 701, 640, 200, 18, "[TQ4] indica novità della TQ4", tabIndex, kHoverColour);
   r.bold = false;
   return r;
 }
@@ -250,18 +246,18 @@ ControlRow Legend(std::int32_t tabIndex) {
 std::int32_t ColumnLeft(Column column) { return column == Left ? kLeftColumn : kRightColumn; }
 
 ControlRow Lesson(LessonRow row) {
-  ControlRow r = Label(std::move(row.name), Role::LessonLabel, ColumnLeft(row.column), row.top, row.width, 14,
+  ControlRow r = Label(std::move(row.name), ColumnLeft(row.column), row.top, row.width, 14,
                        std::move(row.text), row.tabIndex, kLessonColour);
   r.textSize = 11;
-  r.events = EventOrder::A;
+  r.events = EventOrder::MoveExitDown;
   r.click = Click::Lesson;
   r.code = std::move(row.code);
   return r;
 }
 
 ControlRow Heading(HeadingRow row) {
-  ControlRow r = Label(std::move(row.name), Role::ChapterHeading, ColumnLeft(row.column), row.top, row.width,
-                       20, std::move(row.text), row.tabIndex, kLessonColour);
+  ControlRow r = Label(std::move(row.name), ColumnLeft(row.column), row.top, row.width, 20,
+                       std::move(row.text), row.tabIndex, kLessonColour);
   r.textSize = 11;
   r.underline = true;
   return r;

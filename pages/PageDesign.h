@@ -14,32 +14,11 @@
 
 namespace kelvora {
 
-// What a control is on the page; its handler families follow from it.
-enum class Role : std::uint8_t {
-  Picture,
-  LinkLabel,
-  ExitButton,
-  IssueNumber,
-  Rule,
-  CourseTitle,
-  PageLabel,
-  Caption,
-  CurrentPageLabel,
-  PageLink,
-  Legend,
-  ChapterHeading,
-  LessonLabel,
-};
+// The events a control binds, in binding order.
+enum class EventOrder : std::uint8_t { None, MoveExitDown, DownMoveExit, Action };
 
-// The order in which a control's events are bound.
-enum class EventOrder : std::uint8_t {
-  None,
-  A,    // MouseMove, MouseExit, MouseDown
-  B,    // MouseDown, MouseMove, MouseExit
-  Act,  // Action
-};
-
-// What a MouseDown (or Action) does.
+// What a MouseDown (or Action) does; a lesson's MouseMove and MouseExit take the lesson
+// families, every other control's the link families.
 enum class Click : std::uint8_t { None, Lesson, Url, Credits, ExploreDisc, PageLink, Quit };
 
 using PictureSource = fw::PicturePtr (*)();
@@ -47,7 +26,6 @@ using PictureSource = fw::PicturePtr (*)();
 struct ControlRow {
   std::string name;
   fw::ControlKind kind = fw::ControlKind::StaticText;
-  Role role = Role::LessonLabel;
   std::int32_t left = 0, top = 0, width = 0, height = 0;
   std::string text;                      // StaticText text or PushButton caption
   std::optional<std::int32_t> tabIndex;  // none on lines

@@ -47,7 +47,7 @@ void PageWindow::BindEvents(const ControlRow& row) {
 }
 
 fw::Handler PageWindow::HandlerFor(const ControlRow& row, const std::string& eventName) const {
-  const bool lesson = row.role == Role::LessonLabel;
+  const bool lesson = row.click == Click::Lesson;
   if (eventName == fw::event::MouseMove) return lesson ? &LessonHover : &LinkHover;
   if (eventName == fw::event::MouseExit) return lesson ? &LessonLeave : &LinkLeave;
   switch (row.click) {

@@ -12,7 +12,7 @@ namespace FileTypes1 {
 
 std::unique_ptr<fw::FileType> pQuicktime;
 
-void _Initialize() {
+void Initialize() {
   pQuicktime = std::make_unique<fw::FileType>();
   pQuicktime->setName("video/quicktime");
   pQuicktime->setExtensions(".moov;.mov;.qt;.mqv");
@@ -25,24 +25,24 @@ void _Initialize() {
 
 namespace {
 
-void _InitFileTypes() { FileTypes1::_Initialize(); }
+void InitFileTypes() { FileTypes1::Initialize(); }
 
-void _NewAppInstance() { fw::Runtime::get().registerApp(std::make_unique<App>()); }
+void NewAppInstance() { fw::Runtime::get().registerApp(std::make_unique<App>()); }
 
-void _ApplicationAddMenuHandlers() {}
+void ApplicationAddMenuHandlers() {}
 
 // Page 1 (Menu) is the default window; it is built hidden and the Open event replaces it.
-void _MakeDefaultView() { PageByIndex(0); }
+void MakeDefaultView() { PageByIndex(0); }
 
 }  // namespace
 
-void _Startup() {
+void Startup() {
   // Plug-in controls need no registration or entry-point lookup: the framework implements
   // every control kind itself.
-  _InitFileTypes();
-  _NewAppInstance();
-  _ApplicationAddMenuHandlers();
-  _MakeDefaultView();
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
+  MakeDefaultView();
 }
 
 void App::Event_Open() {

@@ -17,10 +17,10 @@ class App : public fw::Application {
 namespace FileTypes1 {
 // The QuickTime movie type, declared for the life of the process.
 extern std::unique_ptr<fw::FileType> pQuicktime;
-void _Initialize();
+void Initialize();
 }  // namespace FileTypes1
 
-// The start-up routine the framework runs while it initialises.
-void _Startup();
+// The start-up routine the framework runs while it initialises (the design's "_Startup").
+void Startup();
 
 }  // namespace kelvora

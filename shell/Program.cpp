@@ -19,7 +19,7 @@ void FinaliseModules() { FileTypes1::pQuicktime.reset(); }
 void ProgramStart() {
   InitialiseModules();
   // The framework runs the start-up routine, then raises the application's Open event.
-  fw::Runtime::get().initialize(_Startup);
+  fw::Runtime::get().initialize(Startup);
 }
 
 int ProgramEntry() {

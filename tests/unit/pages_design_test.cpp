@@ -393,7 +393,7 @@ TEST(PageRowDesign, NumbersLinksAndTheirPlacesOnEveryPage) {
     EXPECT_EQ(row.left, c.left);
     EXPECT_EQ(row.top, c.top);
     EXPECT_EQ(row.target, c.target);
-    EXPECT_EQ(row.events, EventOrder::A);
+    EXPECT_EQ(row.events, EventOrder::MoveExitDown);
   }
   EXPECT_EQ(design::PageLinkName(1), "lezione0512121221111111111111111");
   EXPECT_EQ(design::PageLinkName(4), "lezione0512121221111111111111111111");

@@ -131,7 +131,7 @@ TEST_F(DiscFixture, OpenEventReplacesTheDefaultWindow) {
   kelvora::InitialiseModules();
   fw::Window* defaultView = nullptr;
   fw::Runtime::get().guard([&] {
-    kelvora::_Startup();
+    kelvora::Startup();
     defaultView = OpenInstance("Menu.Menu");
     ASSERT_NE(defaultView, nullptr);
     EXPECT_FALSE(defaultView->Visible());
