@@ -94,6 +94,9 @@ struct CaptionCase {
   const char* caption;
 };
 
+// The case's name in test listings: its code.
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << "code " << c.code; }
+
 class Caption : public DiscFixture, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(Caption, JoinsChapterDigitsAndTitle) {

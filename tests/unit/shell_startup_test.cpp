@@ -188,6 +188,9 @@ struct ExitCase {
   int status;
 };
 
+// The case's name in test listings (ctest takes the printed parameter, not a name generator's).
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class ExitStatus : public DiscFixture, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitStatus, FailedEndsReportOne) {
@@ -206,7 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, ExitStatus,
                                            ExitCase{"small_screen", 1023, 800, true, true, true, 1},
                                            ExitCase{"no_quicktime", 1024, 768, false, true, true, 1},
                                            ExitCase{"missing_presentation", 1024, 768, true, false, true, 1},
-                                           ExitCase{"unhandled_exception", 1024, 768, true, true, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ExitCase{"unhandled_exception", 1024, 768, true, true, false, 1}));
 
 }  // namespace
