@@ -11,8 +11,11 @@ namespace fw {
 
 namespace {
 std::unique_ptr<Runtime>& Current() {
-  static std::unique_ptr<Runtime> runtime;
-  return runtime;
+  // Never destroyed by the exit handlers: a library may call exit() under a running program
+  // (Qt does when the X display goes away), and tearing windows down after Qt's own teardown
+  // crashes. The runtime ends only through shutdown().
+  static auto* const runtime = new std::unique_ptr<Runtime>();
+  return *runtime;
 }
 }  // namespace
 

@@ -37,8 +37,10 @@ std::optional<FolderItem> OpenDialog::ShowModal() {
 
 namespace {
 std::vector<FileTypeRegistration>& Registrations() {
-  static std::vector<FileTypeRegistration> list;
-  return list;
+  // Never destroyed: a file type that lives in a static (the program's own) withdraws from
+  // this list during the exit handlers, in whatever order they run.
+  static auto* const list = new std::vector<FileTypeRegistration>();
+  return *list;
 }
 }  // namespace
 
