@@ -1,6 +1,7 @@
 #include "framework/qt/QtBackend.h"
 
 #include <gst/gst.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "framework/qt/QtPeers.h"
 
@@ -190,8 +193,35 @@ class QtBackend final : public fw::Backend {
 
 }  // namespace
 
+namespace {
+
+// Qt's X11 platform aborts the process when it cannot open its display. Only that platform is
+// asked about here: another one, or a list with fallbacks, is Qt's to decide.
+bool DisplayOpens() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && platform != "xcb") return true;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opens = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opens;
+}
+
+void SayNoDisplay(const char* program) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string name = std::filesystem::path(program ? program : "").filename().string();
+  const std::string where = display && *display ? "cannot open the display \"" + std::string(display) + "\""
+                                                : "no display (DISPLAY is not set)";
+  std::fprintf(stderr, "%s: %s: it needs a graphical display to run\n", name.c_str(), where.c_str());
+}
+
+}  // namespace
+
 std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv) {
   if (QCoreApplication::instance() == nullptr) {
+    if (!DisplayOpens()) {
+      SayNoDisplay(argc > 0 ? argv[0] : nullptr);
+      return nullptr;
+    }
     // GStreamer plays the course; Qt 6.4's FFmpeg backend crashes without an audio device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // One application for the whole process, never destroyed: runtimes come and go over it

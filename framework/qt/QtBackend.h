@@ -9,6 +9,7 @@
 namespace fw::qt {
 
 // Creates the process's QApplication on first use (argc must outlive it) and a backend over it.
+// With no display to open it says so in one line on stderr and returns nullptr.
 std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv);
 
 }  // namespace fw::qt

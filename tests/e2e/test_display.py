@@ -1,7 +1,8 @@
-"""The display under the real program: taken away while it runs."""
+"""The display under the real program: taken away while it runs, or missing from the start."""
 
 import os
 import signal
+import subprocess
 import sys
 import unittest
 from pathlib import Path
@@ -9,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from kelvora_e2e import (  # noqa: E402
+    EXIT_TIMEOUT,
     MOVIE_AREA,
     PLAYER_TITLE,
     TITLE_PATTERN,
@@ -48,6 +50,14 @@ def reach(s, state):
         raise ValueError(state)
 
 
+def free_display_number():
+    """A display number no X server listens on here."""
+    n = 4711
+    while Path(f"/tmp/.X11-unix/X{n}").exists() or Path(f"/tmp/.X{n}-lock").exists():
+        n += 1
+    return n
+
+
 class DisplayTest(unittest.TestCase):
     def test_display_killed_under_a_running_program_ends_it_quietly_with_a_failure(self):
         # A logout or a dropped remote display: the program ends by itself, with a failure
@@ -63,6 +73,23 @@ class DisplayTest(unittest.TestCase):
                     self.assertGreaterEqual(status, 0, f"ended by signal {-status}: {s.stderr_text()[-1500:]!r}")
                     self.assertNotEqual(status, 0, "a lost display is not a success")
                     self.assertNotIn("Unhandled exception", s.stderr_text())
+
+    def test_without_a_display_the_program_says_so_in_one_line_and_fails(self):
+        for display in (None, f":{free_display_number()}"):
+            with self.subTest(display=display), Disc(codes=["_0"]) as disc:
+                env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+                if display:
+                    env["DISPLAY"] = display
+                result = subprocess.run(
+                    [str(disc.executable)], env=env, cwd=disc.root, stdin=subprocess.DEVNULL,
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=EXIT_TIMEOUT,
+                )
+                lines = result.stderr.strip().splitlines()
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertIn("needs a graphical display", lines[0])
+                if display:
+                    self.assertIn(display, lines[0])
 
 
 if __name__ == "__main__":
