@@ -2,7 +2,10 @@
 # Developer entry point on Debian 12:
 #   bash tools/kelvora.sh run    install packages, build, make the demo disc, start the program
 #   bash tools/kelvora.sh test   install packages, build, run every test (ctest's status is ours)
-# Environment: KELVORA_BUILD_DIR (default build/ in the repository), KELVORA_JOBS (default nproc).
+#   bash tools/kelvora.sh sanitize   the same with AddressSanitizer and UBSan in its own build
+#                                    directory: unit and Qt tests and a few end-to-end cases
+# Environment: KELVORA_BUILD_DIR (default build/ in the repository), KELVORA_JOBS (default nproc),
+# KELVORA_SANITIZE_BUILD_DIR (default build-sanitize/ in the repository).
 set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
@@ -71,11 +74,39 @@ cmd_test() {
   exit "$status"
 }
 
+# The end-to-end cases the sanitizer run takes: start-up, a lesson and back, the credits
+# window, the exits (each end runs the leak check).
+sanitize_e2e=(
+  presentation_plays_in_centred_player_window
+  lesson_plays_and_stays_marked_on_its_page
+  redazione_opens_the_credits_window
+  exit_button_ends_with_status_zero
+  no_movie_decoders_shows_the_quicktime_message_and_fails
+)
+
+cmd_sanitize() {
+  install_packages
+  local dir=${KELVORA_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+  # Any finding stops the process with its own status, which no test expects; leaks are
+  # checked at every exit, with the system libraries' own leaks suppressed by name.
+  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86:abort_on_error=0
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
+  export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON
+  cmake --build "$dir" -j "$jobs"
+  local cases
+  cases=$(IFS='|'; echo "${sanitize_e2e[*]}")
+  local status=0
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 900 -R "^(unit|qt)\\.|^e2e\\.($cases)\$") || status=$?
+  exit "$status"
+}
+
 case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
+  sanitize) cmd_sanitize ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac

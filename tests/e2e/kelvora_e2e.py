@@ -204,8 +204,20 @@ class Session:
             raise
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
         self.stop()
+        if exc_type is None:
+            self._check_sanitizers()
+
+    # What a sanitizer build prints when it finds a fault (the run may still end "well").
+    SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+    def _check_sanitizers(self):
+        text = (self.out / "program.stderr").read_text(errors="replace")
+        for report in self.SANITIZER_REPORTS:
+            at = text.find(report)
+            if at >= 0:
+                raise AssertionError(f"the sanitizer reported a fault: {text[max(0, at - 200):at + 3000]}")
 
     def _start_xvfb(self):
         # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
