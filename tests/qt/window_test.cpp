@@ -102,6 +102,9 @@ TEST_F(WindowTest, LeftAndTopPlaceTheContentAndUserMovesFlowBack) {
 TEST_F(WindowTest, CloseFromTheWindowsOwnButtonDefersDeletion) {
   int destroyed = 0;
   bool afterClose = false;
+  int destroyedAfterClose = -1;
+  QPointer<QWidget> top;
+  bool widgetAfterClose = false;
   fw::BevelButton* button = nullptr;
   auto props = Props(true, false, false);
   props.emplace_back("Visible", true);
@@ -117,24 +120,28 @@ TEST_F(WindowTest, CloseFromTheWindowsOwnButtonDefersDeletion) {
                        {"Caption", "Chiudi"},
                        {"TextColor", fw::Color(0x000000)},
                        {"AcceptFocus", false}});
-        button->bind(fw::event::Action, "BevelButton1_Action",
-                     [&w, &afterClose](fw::Control&, const fw::EventArgs&) {
-                       w.Close();
-                       afterClose = true;  // the handler goes on after Close
-                       return false;
-                     });
+        button->bind(fw::event::Action, "BevelButton1_Action", [&](fw::Control&, const fw::EventArgs&) {
+          w.Close();
+          // The handler goes on after Close, on a window and widget that still exist.
+          destroyedAfterClose = destroyed;
+          widgetAfterClose = !top.isNull();
+          afterClose = true;
+          return false;
+        });
       },
       &destroyed);
   auto* q = qobject_cast<QPushButton*>(fw::qt::WidgetOf(*button));
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->text(), QString("Chiudi"));
   EXPECT_EQ(q->focusPolicy(), Qt::NoFocus);
-  QPointer<QWidget> top = fw::qt::WidgetOf(window);
+  top = fw::qt::WidgetOf(window);
   QPointer<QPushButton> guard = q;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
 
   QTest::mouseClick(q, Qt::LeftButton);
   EXPECT_TRUE(afterClose);
+  EXPECT_EQ(destroyedAfterClose, 0);
+  EXPECT_TRUE(widgetAfterClose);
   EXPECT_EQ(destroyed, 1);  // the model went right after the handler
   EXPECT_EQ(fw::GetImplicitWindow("Credit.Credit"), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return top.isNull() && guard.isNull(); }));

@@ -19,6 +19,7 @@ using fw::headless::HeadlessBackend;
 
 int g_built = 0;
 int g_destroyed = 0;
+int g_destroyedAfterClose = -1;  // g_destroyed as the close handler saw it right after Close
 
 class Probe : public fw::Window {
  public:
@@ -49,6 +50,7 @@ class Probe : public fw::Window {
     auto& close = New<fw::PushButton>("close");
     close.bind(fw::event::Action, "close_Action", [this](fw::Control& me, const fw::EventArgs&) {
       Close();
+      g_destroyedAfterClose = g_destroyed;
       // The window is closed but still alive: the handler goes on.
       trace.push_back("after close " + me.Name());
       return false;
@@ -69,6 +71,7 @@ class FrameworkTest : public ::testing::Test {
   void SetUp() override {
     backend = &fw::headless::InstallHeadless();
     g_built = g_destroyed = 0;
+    g_destroyedAfterClose = -1;
   }
   void TearDown() override { fw::Runtime::shutdown(); }
   HeadlessBackend* backend = nullptr;
@@ -93,6 +96,7 @@ TEST_F(FrameworkTest, CloseInsideAHandlerDestroysTheWindowOnlyAfterTheHandler) {
   Probe& p = ProbeInstance();
   auto& button = p.control<fw::PushButton>("close");
   fw::headless::Action(button);
+  EXPECT_EQ(g_destroyedAfterClose, 0) << "destroyed inside the handler, under its feet";
   EXPECT_EQ(g_destroyed, 1);
   // The handler's last step ran on the closed window: recorded before destruction.
   EXPECT_EQ(fw::GetImplicitWindow("Probe.Probe"), nullptr);
