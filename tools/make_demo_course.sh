@@ -2,7 +2,8 @@
 # Fills a VIDEO folder with demo movies for the disc:
 #   tools/make_demo_course.sh OUTDIR [CODE...]
 # Writes "_0.mov" (the presentation) and one movie per lesson code; without codes, every
-# code of tools/lesson_codes.txt. Each movie is a few seconds of H.264 + AAC in a QuickTime
+# code of tools/lesson_codes.txt (unit test PageTablesTest keeps that list equal to the codes
+# the page tables play). Each movie is a few seconds of H.264 + AAC in a QuickTime
 # container, showing its code over a moving background with a tone. Files that exist and
 # are newer than this script are kept, so a second run costs nothing.
 set -euo pipefail

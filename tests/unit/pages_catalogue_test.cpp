@@ -12,9 +12,11 @@
 #include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "pages/PageDesign.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
+#include "tests/unit/PageTables.h"
 #include "tests/unit/TestSupport.h"
 
 namespace kelvora {
@@ -123,39 +125,36 @@ TEST_F(CatalogueTest, EveryItemStandsInItsPlaceWithItsTextAndStyle) {
   }
 }
 
+// Read from the table the program builds page 1 from, not from the copy above.
 TEST_F(CatalogueTest, EachColumnFillsItsGridRowsOnceFromTheTop) {
   std::map<int, std::set<int>> rowsByColumn;  // left -> k
-  for (const Item& item : kCatalogue) {
-    ASSERT_EQ((item.top - 44) % 26, 0) << item.name;
-    EXPECT_TRUE(rowsByColumn[item.left ? 439 : 713].insert((item.top - 44) / 26).second) << item.name;
+  for (const ControlRow* item : test::FillOrder(Page1Design())) {
+    ASSERT_EQ((item->top - 44) % 26, 0) << item->name;
+    EXPECT_TRUE(rowsByColumn[item->left].insert((item->top - 44) / 26).second) << item->name;
   }
   std::set<int> left, right;
   for (int k = 0; k <= 22; ++k) left.insert(k);
   for (int k = 0; k <= 21; ++k) right.insert(k);
   EXPECT_EQ(rowsByColumn[439], left);
   EXPECT_EQ(rowsByColumn[713], right);
+  EXPECT_EQ(rowsByColumn.size(), 2u);
 }
 
-// Reading order (down the left column, then the right): each lesson's code is the chapter
-// of the heading above it and the number its text opens with; the codes run "0101" to
-// "0807", each once, in ascending order.
+// Reading order (down the left column, then the right) of page 1's table: each lesson's code
+// is the chapter of the heading above it and the number its text opens with; the codes run
+// "0101" to "0807", each once, in ascending order.
 TEST_F(CatalogueTest, CodesFollowTheHeadingsAndLessonNumbersInReadingOrder) {
-  std::vector<Item> reading = kCatalogue;
-  std::sort(reading.begin(), reading.end(),
-            [](const Item& a, const Item& b) { return a.left != b.left ? a.left : a.top < b.top; });
   std::string chapter;
   std::vector<std::string> codes;
-  for (const Item& item : reading) {
-    const std::string text = item.text;
-    if (item.heading) {
-      const auto dash = text.find(" - ");
+  for (const ControlRow* item : test::FillOrder(Page1Design())) {
+    const std::string& text = item->text;
+    if (test::IsHeading(*item)) {
       ASSERT_EQ(text.rfind("Cap. ", 0), 0u) << text;
-      chapter = text.substr(5, dash - 5);
-      if (chapter.size() == 1) chapter = "0" + chapter;
+      chapter = test::HeadingChapter(*item, chapter);
       continue;
     }
-    EXPECT_EQ(std::string(item.code), chapter + text.substr(0, 2)) << text;
-    codes.push_back(item.code);
+    EXPECT_EQ(item->code, chapter + text.substr(0, 2)) << text;
+    codes.push_back(item->code);
   }
   ASSERT_EQ(codes.size(), 37u);
   EXPECT_EQ(codes.front(), "0101");
