@@ -21,8 +21,9 @@ from kelvora_e2e import (  # noqa: E402
     wait_until,
 )
 
-# Page 1's label of lesson "0101", inside the page window.
+# Page 1's label of lesson "0101" and the centre of its "Foto XJ" link, inside the page window.
 LESSON_0101 = (439, 70, 240, 14)
+FOTO_XJ = (781 + 133 // 2, 671 + 15 // 2)
 
 
 def reach(s, state):
@@ -46,6 +47,10 @@ def reach(s, state):
         # No presentation on the disc: "Video mancante!" waits for its OK.
         player = s.wait_window(PLAYER_TITLE)
         s.wait_other_window([player])
+    elif state == "file_dialog":
+        player, page = open_page_one(s)
+        s.click_in(page, *FOTO_XJ)
+        s.wait_other_window([player, page])
     else:
         raise ValueError(state)
 
@@ -62,7 +67,7 @@ class DisplayTest(unittest.TestCase):
     def test_display_killed_under_a_running_program_ends_it_quietly_with_a_failure(self):
         # A logout or a dropped remote display: the program ends by itself, with a failure
         # status and not by a signal (no crash, no core).
-        for state in ("idle_page", "presentation", "lesson", "message_box"):
+        for state in ("idle_page", "presentation", "lesson", "message_box", "file_dialog"):
             with self.subTest(state=state):
                 codes = [] if state == "message_box" else ["_0", "0101"]
                 with Disc(codes=codes) as disc, Session(disc, name=f"display_lost_{state}") as s:
