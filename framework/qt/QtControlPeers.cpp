@@ -15,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/qt/QtPaths.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
@@ -326,16 +327,18 @@ void FinishRetiredPlayers() {
 void MoviePeer::retirePlayer() {
   if (!player_) return;
   // First every way back into the widget: from here on no frame, error or state reaches it,
-  // and no click of the controller reaches the player.
-  if (sink_) QObject::disconnect(sink_, nullptr, nullptr, nullptr);
-  player_->disconnect();
-  if (audio_) audio_->disconnect();
+  // and no click of the controller reaches the player. Qt's own connections stay.
   if (movie_) {
-    for (QObject* control : movie_->controller()->findChildren<QObject*>()) {
+    MovieControllerBar* bar = movie_->controller();
+    QObject::disconnect(sink_, nullptr, movie_, nullptr);
+    QObject::disconnect(player_, nullptr, movie_, nullptr);
+    QObject::disconnect(player_, nullptr, bar, nullptr);
+    QObject::disconnect(audio_, nullptr, bar, nullptr);
+    for (QObject* control : bar->findChildren<QObject*>()) {
       QObject::disconnect(control, nullptr, player_, nullptr);
-      if (audio_) QObject::disconnect(control, nullptr, audio_, nullptr);
+      QObject::disconnect(control, nullptr, audio_, nullptr);
     }
-    movie_->controller()->setEnabled(false);
+    bar->setEnabled(false);
   }
   // Silent at once; the rest of the teardown waits for RetirePlayer's timer.
   if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
@@ -383,7 +386,7 @@ void MoviePeer::movieChanged() {
   }
   ensurePlayer();
   player_->stop();
-  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(model.Movie()->file().string())));
+  player_->setSource(LocalFileUrl(model.Movie()->file()));
   if (model.AutoPlay()) {
     player_->setPosition(0);
     player_->play();
