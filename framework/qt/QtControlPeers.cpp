@@ -15,7 +15,6 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/qt/QtPaths.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
@@ -386,7 +385,7 @@ void MoviePeer::movieChanged() {
   }
   ensurePlayer();
   player_->stop();
-  player_->setSource(LocalFileUrl(model.Movie()->file()));
+  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(model.Movie()->file().string())));
   if (model.AutoPlay()) {
     player_->setPosition(0);
     player_->play();
