@@ -1,10 +1,14 @@
 #include "framework/qt/QtBackend.h"
 
+#include <fcntl.h>
 #include <gst/gst.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImage>
@@ -12,9 +16,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +35,33 @@ namespace {
 // loop (modal boxes included) until QCoreApplication::exec() starts again.
 bool g_quitOutsideLoop = false;
 bool g_inLoop = false;
+
+// The whole content of a regular file, or nothing. Opened without blocking and checked after
+// opening: a FIFO or a device under a picture's name must not hang the GUI thread. The path
+// goes to the system as its bytes, so a folder name that is not UTF-8 still works.
+std::optional<QByteArray> ReadRegularFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> data;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    data.emplace();
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        data->append(buffer, n);
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        data.reset();
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return data;
+}
 
 class QtBackend final : public fw::Backend {
  public:
@@ -94,7 +127,7 @@ class QtBackend final : public fw::Backend {
       const std::string& title, const std::string& prompt,
       const std::optional<std::filesystem::path>& initialDir) override {
     QFileDialog dialog(nullptr, QString::fromStdString(title),
-                       initialDir ? QString::fromStdString(initialDir->string()) : QString());
+                       initialDir ? QFile::decodeName(initialDir->c_str()) : QString());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -109,7 +142,7 @@ class QtBackend final : public fw::Backend {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.first().toStdString());
+    return std::filesystem::path(QFile::encodeName(chosen.first()).toStdString());
   }
 
   std::optional<fw::ScreenSize> screen(int index) override {
@@ -133,7 +166,10 @@ class QtBackend final : public fw::Backend {
     GstElementFactory* demuxer = gst_element_factory_find("qtdemux");
     if (demuxer == nullptr) return false;
     gst_object_unref(demuxer);
-    GList* decoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
+    // A real video decoder that playback would pick (class "Codec/Decoder/Video", ranked):
+    // the generic decodebin and decodebin3 also accept H.264 but decode nothing themselves.
+    GList* decoders = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL);
     GstCaps* h264 = gst_caps_from_string("video/x-h264");
     GList* matching = gst_element_factory_list_filter(decoders, h264, GST_PAD_SINK, FALSE);
     const bool found = matching != nullptr;
@@ -144,8 +180,10 @@ class QtBackend final : public fw::Backend {
   }
 
   fw::PicturePtr loadPicture(const std::filesystem::path& file) override {
+    const std::optional<QByteArray> data = ReadRegularFile(file);
+    if (!data) return nullptr;
     QImage image;
-    if (!image.load(QString::fromStdString(file.string())) || image.isNull()) return nullptr;
+    if (!image.loadFromData(*data) || image.isNull()) return nullptr;
     const int width = image.width();
     const int height = image.height();
     std::shared_ptr<const void> native = std::make_shared<const QImage>(std::move(image));
@@ -153,7 +191,11 @@ class QtBackend final : public fw::Backend {
   }
 
   std::filesystem::path applicationPath() override {
-    return std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
+    // The system's own bytes: a path that is not UTF-8 would not survive a QString.
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && !exe.empty()) return exe;
+    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
   }
 
   void runEventLoop() override {
@@ -228,6 +270,9 @@ std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv) {
     // (tests make one per case), and tearing Qt down during static destruction is not safe.
     auto* app = new QApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);  // the program ends only through Quit
+    // The program writes no file, but Qt's file dialog keeps its history in the user's
+    // settings (QtProject.conf): point that store where no file can ever be made.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
   }
   return std::make_unique<QtBackend>();
 }

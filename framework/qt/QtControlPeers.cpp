@@ -15,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/qt/QtPaths.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
@@ -385,7 +386,7 @@ void MoviePeer::movieChanged() {
   }
   ensurePlayer();
   player_->stop();
-  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(model.Movie()->file().string())));
+  player_->setSource(LocalFileUrl(model.Movie()->file()));
   if (model.AutoPlay()) {
     player_->setPosition(0);
     player_->play();

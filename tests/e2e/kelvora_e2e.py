@@ -144,8 +144,14 @@ class Disc:
     The program finds its movies beside its own real path, so the bundle is copied, not linked.
     """
 
-    def __init__(self, codes=("_0",), pictures=True):
-        self.root = Path(tempfile.mkdtemp(prefix="kelvora-disc-"))
+    def __init__(self, codes=("_0",), pictures=True, folder=None):
+        """folder: the disc's own folder name inside the temporary one (str, or bytes for a
+        name that is not UTF-8); by default the temporary folder itself."""
+        self.base = Path(tempfile.mkdtemp(prefix="kelvora-disc-"))
+        self.root = self.base
+        if folder is not None:
+            self.root = self.base / (os.fsdecode(folder) if isinstance(folder, bytes) else folder)
+            self.root.mkdir()
         source_bundle = executable().parents[2]
         if not source_bundle.name.endswith(".app"):
             raise RuntimeError(f"{executable()} is not inside a bundle")
@@ -164,7 +170,7 @@ class Disc:
                 shutil.copy2(movie, target)
 
     def remove(self):
-        shutil.rmtree(self.root, ignore_errors=True)
+        shutil.rmtree(self.base, ignore_errors=True)
 
     def __enter__(self):
         return self

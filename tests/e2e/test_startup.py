@@ -1,5 +1,6 @@
 """Start-up of the real program under Xvfb: the presentation, a missing presentation, small screens."""
 
+import os
 import sys
 import tempfile
 import unittest
@@ -17,6 +18,8 @@ from kelvora_e2e import (  # noqa: E402
     dismiss,
     wait_changing_frames,
 )
+
+SYSTEM_PLUGINS = Path("/usr/lib/x86_64-linux-gnu/gstreamer-1.0")
 
 
 class StartupTest(unittest.TestCase):
@@ -67,22 +70,29 @@ class StartupTest(unittest.TestCase):
                     self.assertNotIn("Unhandled exception", s.stderr_text())
 
     def test_no_movie_decoders_shows_the_quicktime_message_and_fails(self):
-        # GStreamer with no plugins at all: no QuickTime demuxer, no decoder. The program must
-        # reach its message, not crash, and never show the player window.
-        with tempfile.TemporaryDirectory() as empty:
-            no_plugins = {
-                "GST_PLUGIN_SYSTEM_PATH": empty,
-                "GST_PLUGIN_PATH": empty,
-                "GST_REGISTRY": str(Path(empty) / "registry.bin"),
-            }
-            with Disc(codes=["_0"]) as disc, Session(disc, name="no_decoders", extra_env=no_plugins) as s:
-                box = s.wait_other_window([])
-                s.screenshot("message")
-                self.assertEqual([w for w in s.windows(TITLE_PATTERN) if w != box], [])
-                dismiss(s, box)
-                self.assertEqual(s.wait_exit(), 1)
-                self.assertNotIn("Unhandled exception", s.stderr_text())
-
+        # GStreamer with no plugins at all (no QuickTime demuxer, no decoder), and with the
+        # system's plugins less libav, which holds the only H.264 decoder (the demuxer and the
+        # generic decodebin are still there). The program must reach its message, not crash,
+        # and never show the player window.
+        plugin_sets = [("no_decoders", [])]
+        if (SYSTEM_PLUGINS / "libgstlibav.so").exists():
+            plugin_sets.append(("no_h264", [p for p in SYSTEM_PLUGINS.glob("*.so") if p.name != "libgstlibav.so"]))
+        for name, kept in plugin_sets:
+            with self.subTest(plugins=name), tempfile.TemporaryDirectory() as plugins:
+                for plugin in kept:
+                    os.symlink(plugin, Path(plugins) / plugin.name)
+                env = {
+                    "GST_PLUGIN_SYSTEM_PATH": plugins,
+                    "GST_PLUGIN_PATH": plugins,
+                    "GST_REGISTRY": str(Path(plugins) / "registry.bin"),
+                }
+                with Disc(codes=["_0"]) as disc, Session(disc, name=name, extra_env=env) as s:
+                    box = s.wait_other_window([])
+                    s.screenshot("message")
+                    self.assertEqual([w for w in s.windows(TITLE_PATTERN) if w != box], [])
+                    dismiss(s, box)
+                    self.assertEqual(s.wait_exit(), 1)
+                    self.assertNotIn("Unhandled exception", s.stderr_text())
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,7 @@
 // The movie player on GStreamer: a generated QuickTime movie really plays and paints its
 // frames; broken files play nothing and crash nothing; the QuickTime check asks GStreamer.
 
+#include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -171,33 +172,63 @@ TEST_F(MovieTest, TheBackendsEndDestroysTheRetiredPlayers) {
   EXPECT_EQ(fw::qt::RetiredPlayerCount(), 0);
 }
 
-class QuickTimeTest : public qttest::QtBackendTest {};
+class QuickTimeTest : public qttest::QtBackendTest {
+ protected:
+  // This binary's QuickTime answer ("quicktime=0" or "1") with GStreamer's plugins taken from
+  // that folder alone; what went wrong instead when the probe failed.
+  static QString ProbeWithPluginsIn(const QTemporaryDir& plugins) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KFW_QT_PROBE_QUICKTIME", "1");
+    env.insert("GST_PLUGIN_SYSTEM_PATH", plugins.path());
+    env.insert("GST_PLUGIN_PATH", plugins.path());
+    env.insert("GST_REGISTRY", plugins.filePath("registry.bin"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(60000)) return QStringLiteral("the probe did not end");
+    if (child.exitCode() != 0) return QString::fromUtf8(child.readAllStandardError());
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+  }
+};
 
 TEST_F(QuickTimeTest, InstalledHere) { EXPECT_TRUE(fw::QuickTimeInstalled()); }
 
 TEST_F(QuickTimeTest, NotInstalledWithoutGStreamerPlugins) {
   QTemporaryDir plugins;
   ASSERT_TRUE(plugins.isValid());
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KFW_QT_PROBE_QUICKTIME", "1");
-  env.insert("GST_PLUGIN_SYSTEM_PATH", plugins.path());
-  env.insert("GST_PLUGIN_PATH", plugins.path());
-  env.insert("GST_REGISTRY", plugins.filePath("registry.bin"));
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
-  EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("quicktime=0"));
+  EXPECT_EQ(ProbeWithPluginsIn(plugins), QString("quicktime=0"));
 
   // The same probe with the system's plugins says yes: the flag alone changes nothing.
   QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
   plain.insert("KFW_QT_PROBE_QUICKTIME", "1");
   plain.insert("GST_REGISTRY", plugins.filePath("system-registry.bin"));
+  QProcess child;
   child.setProcessEnvironment(plain);
   child.start(QCoreApplication::applicationFilePath(), {});
   ASSERT_TRUE(child.waitForFinished(60000));
   EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("quicktime=1"));
+}
+
+// The system's plugins less one: without libav there is no H.264 decoder (decodebin still
+// takes H.264 but decodes nothing), without isomp4 no QuickTime demuxer.
+TEST_F(QuickTimeTest, NeedsTheDemuxerAndARealH264Decoder) {
+  const QDir system(QStringLiteral("/usr/lib/x86_64-linux-gnu/gstreamer-1.0"));
+  if (!system.exists(QStringLiteral("libgstlibav.so"))) GTEST_SKIP() << "no libav plugin to leave out";
+  const struct {
+    const char* without;
+    const char* answer;
+  } cases[] = {{"libgstlibav.so", "quicktime=0"}, {"libgstisomp4.so", "quicktime=0"}, {"", "quicktime=1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.without);
+    QTemporaryDir plugins;
+    ASSERT_TRUE(plugins.isValid());
+    for (const QString& name : system.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+      if (name != QLatin1String(c.without)) {
+        ASSERT_TRUE(QFile::link(system.filePath(name), plugins.filePath(name)));
+      }
+    }
+    EXPECT_EQ(ProbeWithPluginsIn(plugins), QString(c.answer));
+  }
 }
 
 }  // namespace
