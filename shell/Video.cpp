@@ -136,6 +136,8 @@ void Video::BtnRitornoMenu_Action() {
   const std::int32_t top = Top();
   const std::int32_t left = Left();
   Close();
+  // Only the five pages (0 to 4): any other index shows no page and the handler just ends.
+  if (Module1::pagina_attiva < 0 || Module1::pagina_attiva > 4) return;
   // Each setting takes the page afresh through its accessor.
   PageByIndex(Module1::pagina_attiva).setTop(top);
   PageByIndex(Module1::pagina_attiva).setLeft(left);

@@ -162,6 +162,9 @@ void LabelPeer::applyOwn(std::string_view name) {
 
 PushButtonPeer::PushButtonPeer(fw::Control& button) : RectPeer(button) {
   button_ = new QPushButton(parentWidget());
+  // A push button takes no keyboard focus, as on the platform the design was made for: a
+  // focused one is pressed by Space, and Space would end the session on "ESCI".
+  if (button.kind() == fw::ControlKind::PushButton) button_->setFocusPolicy(Qt::NoFocus);
   ControlLinkPtr link = link_;
   QObject::connect(button_, &QPushButton::clicked, button_, [link] { Dispatch(link, fw::event::Action); });
   adopt(button_);

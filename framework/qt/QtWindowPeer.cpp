@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMoveEvent>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "framework/Runtime.h"
+#include "framework/qt/QtClickGuard.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
@@ -153,8 +155,13 @@ void QtWindowPeer::setShown(bool shown, bool front) {
       window_.peerMoved(centre.x(), centre.y());
     }
   }
+  const bool wasShown = widget_->isVisible();
   widget_->show();
-  if (front) {
+  if (!wasShown) GuardAgainstTheShowingClick(widget_);
+  // A window made visible while none of ours is active takes the activation, or its help
+  // tags would wait for a click (the page that the back button shows as the player goes).
+  const QWidget* active = QApplication::activeWindow();
+  if (front || active == nullptr || !active->isVisible()) {
     widget_->raise();
     widget_->activateWindow();
   }

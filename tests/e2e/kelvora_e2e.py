@@ -32,6 +32,10 @@ MOVIE_AREA = (26, 6, 948, 648)
 BACK_BUTTON = (788 + 186 // 2, 676 + 22 // 2)
 WEB_LINK = (821 + 153 // 2, 659 + 14 // 2)
 
+# Time between two clicks of a test: more than the desktop's double-click interval (400 ms
+# unless the desktop says otherwise), so that no click is taken for the second of a double-click.
+CLICK_SPACING = 0.6
+
 # Generous limits: a slow machine must never fail a test, only make it wait.
 START_TIMEOUT = 60.0
 EXIT_TIMEOUT = 30.0
@@ -199,6 +203,7 @@ class Session:
         self._stdout = None
         self._stderr = None
         self._env = None
+        self._last_click = None
 
     # --- lifecycle -----------------------------------------------------------------------
     def __enter__(self):
@@ -397,9 +402,26 @@ class Session:
         self.x("xdotool", "mousemove", "--sync", str(x), str(y))
 
     def click(self, x, y, button=1):
-        """Moves the pointer to screen (x, y) and clicks there."""
+        """Moves the pointer to screen (x, y) and clicks there.
+
+        Never within the double-click interval of the previous click, as a person clicks: a
+        window that a click shows ignores presses that come sooner.
+        """
+        self._space_from_last_click()
         self.move_mouse(x, y)
         self.x("xdotool", "click", str(button))
+        self._last_click = time.monotonic()
+
+    def _space_from_last_click(self):
+        if self._last_click is not None:
+            time.sleep(max(0.0, self._last_click + CLICK_SPACING - time.monotonic()))
+
+    def double_click(self, x, y, gap):
+        """Two clicks at screen (x, y), gap seconds apart (press to press, about): a slow double-click."""
+        self._space_from_last_click()
+        self.move_mouse(x, y)
+        self.x("xdotool", "click", "--repeat", "2", "--delay", str(int(gap * 1000)), "1")
+        self._last_click = time.monotonic()
 
     def click_in(self, wid, x, y):
         """Clicks at (x, y) inside a window."""

@@ -191,6 +191,7 @@ TEST_F(WindowTest, PushButtonMirrorsCaptionBoldAndDefaultAndClicksAreActions) {
   EXPECT_EQ(q->text(), QString("Esci"));
   EXPECT_TRUE(q->font().bold());
   EXPECT_FALSE(q->isDefault());
+  EXPECT_EQ(q->focusPolicy(), Qt::NoFocus) << "Space must never press it";
   EXPECT_EQ(q->geometry(), QRect(10, 20, 80, 20));
   QTest::mouseClick(q, Qt::LeftButton);
   EXPECT_EQ(actions, 1);

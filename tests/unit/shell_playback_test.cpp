@@ -258,6 +258,25 @@ TEST_P(BackToPage, ShowsThePageOfPaginaAttiva) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, BackToPage, ::testing::Range(0, 5));
 
+class BackToNoPage : public DiscFixture, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(BackToNoPage, AnIndexOutsideThePagesShowsNoPageAndRaisesNothing) {
+  const std::int32_t index = GetParam();
+  StartProgram();
+  kelvora::Module1::pagina_attiva = index;
+  fw::headless::Action(kelvora::VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
+  EXPECT_EQ(OpenInstance("Video.Video"), nullptr) << "the player still closes";
+  EXPECT_EQ(VisibleWindowNames(), std::vector<std::string>{});
+  EXPECT_TRUE(Backend().unhandled.empty());
+  EXPECT_EQ(fw::Runtime::get().unhandledReports(), 0);
+  EXPECT_FALSE(Backend().quitCode.has_value());
+  EXPECT_EQ(kelvora::Module1::pagina_attiva, index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outside, BackToNoPage,
+                         ::testing::Values(-1, 5, std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max()));
+
 TEST_F(DiscFixture, LaterLessonBuildsANewPlayerWhereTheFrameworkPutsIt) {
   StartProgram();
   kelvora::VideoInstance().set("TestMark", true);
