@@ -8,14 +8,21 @@ rounds=${2:-12}
 program="$build/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer"
 [[ -x $program && -f $build/disc/VIDEO/0102.mov ]] || { echo "build the program and its demo_disc first" >&2; exit 1; }
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$number_file"' EXIT
+for _ in $(seq 100); do
+  [[ -s $number_file ]] && break
+  kill -0 $xvfb 2>/dev/null || break
+  sleep 0.1
+done
+[[ -s $number_file ]] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$number_file")
 DISPLAY=$display "$program" >/dev/null 2>&1 &
 pid=$!
-trap 'kill $pid $xvfb 2>/dev/null || true' EXIT
+trap 'kill $pid $xvfb 2>/dev/null || true; rm -f "$number_file"' EXIT
 sleep 3
 # The player window is centred at (12, 34) on 1024 x 768; page 1 opens at the same place.
 back() { DISPLAY=$display xdotool mousemove $((12 + 788 + 93)) $((34 + 676 + 11)) click 1; }

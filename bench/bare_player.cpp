@@ -1,0 +1,77 @@
+// The yardstick of bench/ui_bench.py: a bare Qt 6 program that opens one movie in a
+// QMediaPlayer window and nothing else.
+//
+//   bare_player MOVIE [--rect X,Y,W,H] [--click]
+//
+// (--rect, not --geometry: Qt takes -geometry and --geometry for itself.)
+//
+// Without --click it plays MOVIE at once. With --click it waits: a left click opens MOVIE
+// and plays it, a right click stops it, like a lesson and the back button.
+#include <QApplication>
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QVideoWidget>
+#include <cstdio>
+
+namespace {
+
+class Clicks final : public QObject {
+ public:
+  Clicks(QMediaPlayer& player, QUrl movie) : player_(player), movie_(std::move(movie)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // One press reaches one native window; widgets get a second copy of it.
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWindowType()) return false;
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      player_.setSource(movie_);
+      player_.play();
+    } else {
+      player_.stop();
+    }
+    return false;
+  }
+
+ private:
+  QMediaPlayer& player_;
+  QUrl movie_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The same media backend as the program.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  QApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: bare_player MOVIE [--rect X,Y,W,H] [--click]\n");
+    return 2;
+  }
+  const QUrl movie = QUrl::fromLocalFile(args[1]);
+  QRect geometry(0, 0, 640, 480);
+  const qsizetype at = args.indexOf(QStringLiteral("--rect"));
+  if (at > 0 && at + 1 < args.size()) {
+    const QStringList v = args[at + 1].split(QLatin1Char(','));
+    if (v.size() == 4) geometry = QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+  }
+
+  QVideoWidget video;
+  video.setWindowTitle(QStringLiteral("bare_player"));
+  video.setGeometry(geometry);
+  QMediaPlayer player;
+  QAudioOutput audio;
+  player.setAudioOutput(&audio);
+  player.setVideoOutput(&video);
+  Clicks clicks(player, movie);
+  if (args.contains(QStringLiteral("--click"))) {
+    app.installEventFilter(&clicks);
+  } else {
+    player.setSource(movie);
+    player.play();
+  }
+  video.show();
+  return app.exec();
+}
