@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Speed as the user feels it: the real program under Xvfb beside a bare Qt player.
 
-  python3 bench/ui_bench.py [--build DIR] [--launches N] [--lessons N] [--links N]
+  python3 bench/ui_bench.py [--build DIR] [--launches N] [--lessons N] [--links N] [--no-build]
 
 Times from outside the programs: a launch or an XTest click at t0, then bench/screen_probe polls
 the screen until the awaited pixels are there. The yardstick is bench/bare_player, a QMediaPlayer
 in a QVideoWidget showing the same movies at the same place and size as the program's movie area.
-Needs the build's KelvoraPlayer, bare_player, screen_probe and demo_disc (see bench/README.md).
-Standard library only; external programs: Xvfb.
+It first builds KelvoraPlayer, bare_player, screen_probe and demo_disc in the build (default build/).
+Standard library only; external programs: cmake, Xvfb, ffmpeg (a screenshot when a wait fails).
 """
 
 import argparse
@@ -285,8 +285,16 @@ def main():
     parser.add_argument("--launches", type=int, default=9, help="launch pairs (program, bare)")
     parser.add_argument("--lessons", type=int, default=50)
     parser.add_argument("--links", type=int, default=12, help="runs timing one page link each")
+    parser.add_argument("--no-build", action="store_true", help="use the build as it is")
     args = parser.parse_args()
 
+    if not args.no_build:
+        targets = ["KelvoraPlayer", "bare_player", "screen_probe", "demo_disc"]
+        built = subprocess.run(["cmake", "--build", str(args.build), "--target", *targets],
+                               stdout=subprocess.DEVNULL)
+        if built.returncode != 0:
+            sys.exit(f"could not build {' '.join(targets)} in {args.build}; screen_probe needs libxtst-dev "
+                     "(apt-get install libxtst-dev, then cmake again)")
     bench = Bench(args.build.resolve())
     try:
         bench.start_xvfb()
