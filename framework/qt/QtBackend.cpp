@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/qt/MediaWarmup.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
@@ -266,6 +267,11 @@ std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv) {
     }
     // GStreamer plays the course; Qt 6.4's FFmpeg backend crashes without an audio device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // While the application and the windows are built, the first movie's plugins load.
+    if (qgetenv("QT_MEDIA_BACKEND") == "gstreamer") StartMediaWarmup();
+    // Our widgets are all raster. It also keeps QVideoFrame::toImage() on the CPU: through
+    // OpenGL it would render and read back every frame, and start a GL context for the first.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // One application for the whole process, never destroyed: runtimes come and go over it
     // (tests make one per case), and tearing Qt down during static destruction is not safe.
     auto* app = new QApplication(argc, argv);
