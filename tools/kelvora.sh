@@ -75,13 +75,15 @@ cmd_test() {
 }
 
 # The end-to-end cases the sanitizer run takes: start-up, a lesson and back, the credits
-# window, the exits (each end runs the leak check).
+# window, the exits (each end runs the leak check), a disc outside UTF-8, a double-click.
 sanitize_e2e=(
   presentation_plays_in_centred_player_window
   lesson_plays_and_stays_marked_on_its_page
   redazione_opens_the_credits_window
   exit_button_ends_with_status_zero
   no_movie_decoders_shows_the_quicktime_message_and_fails
+  a_disc_under_a_folder_name_that_is_not_utf8_starts_and_plays
+  a_slow_double_click_on_the_back_button_does_nothing_on_the_page_it_shows
 )
 
 cmd_sanitize() {
