@@ -202,10 +202,13 @@ void MovieWidget::resizeEvent(QResizeEvent*) {
 void MovieWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = frameArea();
-  painter.fillRect(area, Qt::black);
-  if (frame_.isNull()) return;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(FitCentred(frame_.size(), area), frame_);
+  const QRect picture = FitCentred(frame_.size(), area);
+  // Black only where the picture leaves the area bare: the picture covers the rest.
+  for (const QRect& bar : QRegion(area).subtracted(QRegion(picture))) painter.fillRect(bar, Qt::black);
+  if (picture.isEmpty()) return;
+  // A frame that already has the size it is shown at is copied as it is.
+  if (picture.size() != frame_.size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(picture, frame_);
 }
 
 }  // namespace fw::qt
