@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFont>
@@ -296,6 +298,16 @@ QThread* FrameThread() {
   return thread;
 }
 
+// An object on the frame thread, to run work there.
+QObject* FrameThreadContext() {
+  static QObject* const context = [] {
+    auto* object = new QObject();
+    object->moveToThread(FrameThread());
+    return object;
+  }();
+  return context;
+}
+
 struct RetiredPlayer {
   QPointer<QMediaPlayer> player;
   QPointer<QVideoSink> sink;
@@ -325,6 +337,14 @@ void FinishRetiredPlayers() {
     delete retired.player;
     if (retired.sink) retired.sink->deleteLater();
   }
+#ifdef __GLIBC__
+  // A pipeline's threads leave their freed memory in malloc's per-thread arenas, where it
+  // would stay: lesson after lesson the program grew by tens of megabytes. Handing it back
+  // takes some milliseconds: on the frame thread, after the sinks, not on the GUI thread.
+  if (!batch.empty())
+    QMetaObject::invokeMethod(
+        FrameThreadContext(), [] { malloc_trim(0); }, Qt::QueuedConnection);
+#endif
 }
 
 void MoviePeer::retirePlayer() {
