@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gst/gst.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -268,11 +267,6 @@ std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv) {
     }
     // GStreamer plays the course; Qt 6.4's FFmpeg backend crashes without an audio device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-#ifdef __GLIBC__
-    // Every lesson's pipeline brings new GStreamer threads, and glibc would give each its own
-    // malloc arena that keeps what it freed: memory grew by ~2 MB a lesson. Two arenas serve.
-    mallopt(M_ARENA_MAX, 2);
-#endif
     // While the application and the windows are built, the first movie's plugins load.
     if (qgetenv("QT_MEDIA_BACKEND") == "gstreamer") StartMediaWarmup();
     // Our widgets are all raster. It also keeps QVideoFrame::toImage() on the CPU: through
