@@ -1,19 +1,25 @@
 // The yardstick of bench/ui_bench.py: a bare Qt 6 program that opens one movie in a
 // QMediaPlayer window and nothing else.
 //
-//   bare_player MOVIE [--rect X,Y,W,H] [--click]
+//   bare_player MOVIE [--rect X,Y,W,H] [--click] [--sink]
 //
 // (--rect, not --geometry: Qt takes -geometry and --geometry for itself.)
 //
 // Without --click it plays MOVIE at once. With --click it waits: a left click opens MOVIE
 // and plays it, a right click stops it, like a lesson and the back button.
+// The movie shows in a QVideoWidget; with --sink, raster only: each frame of a QVideoSink
+// converted by QVideoFrame::toImage() and drawn smoothly scaled by a plain widget.
 #include <QApplication>
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -39,15 +45,40 @@ class Clicks final : public QObject {
   QUrl movie_;
 };
 
+class FrameWidget final : public QWidget {
+ public:
+  void show(const QVideoFrame& frame) {
+    frame_ = frame.toImage();
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (frame_.isNull()) return;
+    const QSize size = frame_.size().scaled(this->size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+                      frame_);
+  }
+
+ private:
+  QImage frame_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The same media backend as the program.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  bool sink = false;
+  for (int i = 1; i < argc; ++i) sink = sink || std::strcmp(argv[i], "--sink") == 0;
+  if (sink) QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);  // toImage() on the CPU
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: bare_player MOVIE [--rect X,Y,W,H] [--click]\n");
+    std::fprintf(stderr, "usage: bare_player MOVIE [--rect X,Y,W,H] [--click] [--sink]\n");
     return 2;
   }
   const QUrl movie = QUrl::fromLocalFile(args[1]);
@@ -59,12 +90,21 @@ int main(int argc, char** argv) {
   }
 
   QVideoWidget video;
-  video.setWindowTitle(QStringLiteral("bare_player"));
-  video.setGeometry(geometry);
+  FrameWidget frames;
+  QWidget& window = sink ? static_cast<QWidget&>(frames) : video;
+  window.setWindowTitle(QStringLiteral("bare_player"));
+  window.setGeometry(geometry);
   QMediaPlayer player;
   QAudioOutput audio;
   player.setAudioOutput(&audio);
-  player.setVideoOutput(&video);
+  QVideoSink frameSink;
+  if (sink) {
+    player.setVideoSink(&frameSink);
+    QObject::connect(&frameSink, &QVideoSink::videoFrameChanged, &frames,
+                     [&frames](const QVideoFrame& frame) { frames.show(frame); });
+  } else {
+    player.setVideoOutput(&video);
+  }
   Clicks clicks(player, movie);
   if (args.contains(QStringLiteral("--click"))) {
     app.installEventFilter(&clicks);
@@ -72,6 +112,6 @@ int main(int argc, char** argv) {
     player.setSource(movie);
     player.play();
   }
-  video.show();
+  window.show();
   return app.exec();
 }

@@ -4,8 +4,9 @@
   python3 bench/ui_bench.py [--build DIR] [--launches N] [--lessons N] [--links N] [--no-build]
 
 Times from outside the programs: a launch or an XTest click at t0, then bench/screen_probe polls
-the screen until the awaited pixels are there. The yardstick is bench/bare_player, a QMediaPlayer
-in a QVideoWidget showing the same movies at the same place and size as the program's movie area.
+the screen until the awaited pixels are there. The yardsticks are bench/bare_player, a QMediaPlayer
+showing the same movies at the same place and size as the program's movie area: in a QVideoWidget,
+and (--sink) through a QVideoSink painted by a plain raster widget, as the program does.
 It first builds KelvoraPlayer, bare_player, screen_probe and demo_disc in the build (default build/).
 Standard library only; external programs: cmake, Xvfb, ffmpeg (a screenshot when a wait fails).
 """
@@ -61,7 +62,7 @@ class Bench:
         self.work = Path(tempfile.mkdtemp(prefix="kelvora-bench-"))
         self.xvfb = None
         self.env = None
-        self.hangs = {"program": 0, "bare": 0}  # launches whose movie never started
+        self.hangs = {"program": 0, "bare": 0, "sink": 0}  # launches whose movie never started
 
     # --- processes -------------------------------------------------------------------------
     def start_xvfb(self):
@@ -89,6 +90,8 @@ class Bench:
         else:
             x, y, w, h = screen_rect(MOVIE_AREA)
             cmd = [str(self.bare), str(self.video / "_0.mov"), "--rect", f"{x},{y},{w},{h}"]
+            if which == "sink":
+                cmd.append("--sink")
             if click:
                 cmd.append("--click")
         with open(self.work / f"{which}.log", "ab") as log:
@@ -115,7 +118,7 @@ class Bench:
                             f"{SCREEN[0]}x{SCREEN[1]}", "-i", self.env["DISPLAY"], "-frames:v", "1", str(shot)],
                            env=self.env)
             logs = "".join((self.work / f"{w}.log").read_text(errors="replace")[-1500:]
-                           for w in ("program", "bare") if (self.work / f"{w}.log").exists())
+                           for w in ("program", *YARDSTICKS) if (self.work / f"{w}.log").exists())
             error = ProbeTimeout if result.returncode == 3 else RuntimeError
             raise error(f"screen_probe {' '.join(map(str, args))}: {result.stderr.strip()}\n"
                                f"screen: {shot}\nlast output of the programs:\n{logs}")
@@ -226,9 +229,9 @@ class Bench:
             self.link_session(target, reference)
         return [self.link_session(2 + i % 4, references[2 + i % 4]) for i in range(runs)]
 
-    def bare_session(self, lessons):
+    def bare_session(self, which, lessons):
         """The bare player's lesson: a left click plays the movie, a right click stops it."""
-        proc = self.launch("bare", click=True)
+        proc = self.launch(which, click=True)
         try:
             time.sleep(2.0)
             stopped = ["dark", *args_of(screen_rect(PROBE)), "0.9"]
@@ -282,7 +285,7 @@ def spread(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=SOURCE_DIR / "build")
-    parser.add_argument("--launches", type=int, default=9, help="launch pairs (program, bare)")
+    parser.add_argument("--launches", type=int, default=9, help="launch rounds (the program and each bare player)")
     parser.add_argument("--lessons", type=int, default=50)
     parser.add_argument("--links", type=int, default=12, help="runs timing one page link each")
     parser.add_argument("--no-build", action="store_true", help="use the build as it is")
@@ -296,53 +299,76 @@ def main():
             sys.exit(f"could not build {' '.join(targets)} in {args.build}; screen_probe needs libxtst-dev "
                      "(apt-get install libxtst-dev, then cmake again)")
     bench = Bench(args.build.resolve())
+    players = ("program", *YARDSTICKS)
     try:
         bench.start_xvfb()
-        # One untimed launch of each: the GStreamer registry and the disk cache are warm for both.
-        for which in ("program", "bare"):
+        # One untimed launch of each: the GStreamer registry and the disk cache are warm for all.
+        for which in players:
             bench.launch_round(which)
-        launch = {"program": [], "bare": []}
-        cpu = {"program": [], "bare": []}
+        launch = {which: [] for which in players}
+        cpu = {which: [] for which in players}
         for _ in range(args.launches):
-            for which in ("program", "bare"):
+            for which in players:
                 ms, share = bench.launch_round(which)
                 launch[which].append(ms)
                 cpu[which].append(share * 100)
-        prog = bench.program_session(args.lessons)
-        prog["link"] = bench.page_links(args.links)
-        bare = bench.bare_session(args.lessons)
+        sessions = {"program": bench.program_session(args.lessons)}
+        sessions["program"]["link"] = bench.page_links(args.links)
+        for which in YARDSTICKS:
+            sessions[which] = bench.bare_session(which, args.lessons)
     finally:
         bench.stop()
+    report(args, bench, launch, cpu, sessions)
 
-    launch_ratio = statistics.median(a / b for a, b in zip(launch["program"], launch["bare"]))
-    cpu_ratio = statistics.median(a / b for a, b in zip(cpu["program"], cpu["bare"]))
-    mib = lambda kib: kib / 1024.0
+
+# The yardsticks: the bare player with a QVideoWidget (OpenGL, llvmpipe under Xvfb), and with
+# a QVideoSink painted by a raster widget, as the program paints.
+YARDSTICKS = ("bare", "sink")
+
+
+def report(args, bench, launch, cpu, sessions):
+    mib = lambda kib: f"{kib / 1024.0:.0f}"
+    median = statistics.median
+
+    def paired(values, which):  # launch rounds alternate, so their ratio is taken pair by pair
+        return f"{median(a / b for a, b in zip(values['program'], values[which])):.2f}"
+
+    def of_medians(key, which):
+        return f"{median(sessions['program'][key]) / median(sessions[which][key]):.2f}"
+
+    def peak(key, which):
+        return f"{sessions['program'][key] / sessions[which][key]:.2f}"
+
+    prog = sessions["program"]
+    lessons20 = min(20, args.lessons)
     rows = [
-        ("launch → first frame (ms)", spread(launch["program"]), spread(launch["bare"]), f"{launch_ratio:.2f}"),
-        ("lesson click → first frame (ms)", spread(prog["lesson"]), spread(bare["lesson"]),
-         f"{statistics.median(prog['lesson']) / statistics.median(bare['lesson']):.2f}"),
-        ("back → page on screen (ms)", spread(prog["back"]), f"stop → black {spread(bare['stop'])}", "—"),
-        ("page link → page on screen (ms)", spread(prog["link"]), "—", "—"),
-        ("CPU while playing (% of a core)", spread(cpu["program"]), spread(cpu["bare"]), f"{cpu_ratio:.2f}"),
-        (f"peak RSS over {min(20, args.lessons)} lessons (MiB)", f"{mib(prog['hwm20']):.0f}", f"{mib(bare['hwm20']):.0f}",
-         f"{prog['hwm20'] / bare['hwm20']:.2f}"),
-        (f"peak RSS over {args.lessons} lessons (MiB)", f"{mib(prog['hwm']):.0f}", f"{mib(bare['hwm']):.0f}",
-         f"{prog['hwm'] / bare['hwm']:.2f}"),
-        (f"RSS after lesson 1 → {args.lessons} (MiB)", f"{mib(prog['rss'][0]):.0f} → {mib(prog['rss'][-1]):.0f}",
-         f"{mib(bare['rss'][0]):.0f} → {mib(bare['rss'][-1]):.0f}", "—"),
+        ["launch → first frame (ms)", spread(launch["program"])]
+        + [c for w in YARDSTICKS for c in (spread(launch[w]), paired(launch, w))],
+        ["lesson click → first frame (ms)", spread(prog["lesson"])]
+        + [c for w in YARDSTICKS for c in (spread(sessions[w]["lesson"]), of_medians("lesson", w))],
+        ["back → page on screen (ms)", spread(prog["back"])]
+        + [c for w in YARDSTICKS for c in (f"stop → black {spread(sessions[w]['stop'])}", "—")],
+        ["page link → page on screen (ms)", spread(prog["link"])] + ["—"] * 2 * len(YARDSTICKS),
+        ["CPU while playing (% of a core)", spread(cpu["program"])]
+        + [c for w in YARDSTICKS for c in (spread(cpu[w]), paired(cpu, w))],
+        [f"peak RSS over {lessons20} lessons (MiB)", mib(prog["hwm20"])]
+        + [c for w in YARDSTICKS for c in (mib(sessions[w]["hwm20"]), peak("hwm20", w))],
+        [f"peak RSS over {args.lessons} lessons (MiB)", mib(prog["hwm"])]
+        + [c for w in YARDSTICKS for c in (mib(sessions[w]["hwm"]), peak("hwm", w))],
+        [f"RSS after lesson 1 → {args.lessons} (MiB)", f"{mib(prog['rss'][0])} → {mib(prog['rss'][-1])}"]
+        + [c for w in YARDSTICKS for c in (f"{mib(sessions[w]['rss'][0])} → {mib(sessions[w]['rss'][-1])}", "—")],
     ]
     print(f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}, {os.cpu_count()} cores, "
-          f"{args.launches} launch pairs, {args.lessons} lessons, {args.links} page links; "
+          f"{args.launches} launch rounds, {args.lessons} lessons, {args.links} page links; "
           "medians (min–max)")
-    print("| What the user does | KelvoraPlayer | bare Qt player | ratio |")
-    print("|---|---|---|---|")
+    print("| What the user does | KelvoraPlayer | bare, QVideoWidget | ratio | bare, raster sink | ratio |")
+    print("|---|---|---|---|---|---|")
     for row in rows:
         print("| " + " | ".join(row) + " |")
-    print(f"launches whose movie never started (tried again): program {bench.hangs['program']}, "
-          f"bare {bench.hangs['bare']}")
+    print("launches whose movie never started (tried again): "
+          + ", ".join(f"{w} {n}" for w, n in bench.hangs.items()))
     back = sorted(prog["back"])
     print(f"back → page: worst {back[-1]:.1f} ms of {len(back)}")
-
 
 if __name__ == "__main__":
     main()
