@@ -180,7 +180,7 @@ class Bench:
             time.sleep(1.0)
             out["rss"].append(rss_kib(proc.pid))
             out["leave"].append(leave())
-            time.sleep(0.3)
+            time.sleep(0.5)  # beyond the double-click interval, in which the program ignores a press
             if i + 1 == min(20, count):
                 out["hwm20"] = hwm_kib(proc.pid)
         out["hwm"] = hwm_kib(proc.pid)
