@@ -129,6 +129,39 @@ def ink(frame):
     return {"black": black, "blue": blue, "red": red}
 
 
+def centre(rect):
+    """The middle point of rect = (x, y, w, h)."""
+    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
+
+
+def inside_both(label, box):
+    """A point of label that also lies in box, away from the edges of both."""
+    left, right = max(label[0], box[0]) + 3, min(label[0] + label[2], box[0] + box[2]) - 3
+    top, bottom = max(label[1], box[1]) + 1, min(label[1] + label[3], box[1] + box[3]) - 1
+    assert left < right and top < bottom, (label, box)
+    return (left + right) // 2, (top + bottom) // 2
+
+
+def grey(frame):
+    """Pixels of the current-page grey (808080), antialiased edges included; never black or blue."""
+    count = 0
+    for i in range(0, len(frame.data), 3):
+        r, g, b = frame.data[i], frame.data[i + 1], frame.data[i + 2]
+        if 90 <= r <= 200 and max(r, g, b) - min(r, g, b) < 20:
+            count += 1
+    return count
+
+
+def press(session, wid, point):
+    """Clicks point inside a window as a hand does, the button held a moment: a release sent at
+    once can reach the X server before the page shown by the press is mapped, and is lost."""
+    left, top = session.geometry(wid)[:2]
+    session.move_mouse(left + point[0], top + point[1])
+    session.x("xdotool", "mousedown", "1")
+    time.sleep(0.1)
+    session.x("xdotool", "mouseup", "1")
+
+
 def open_page_one(session):
     """From the presentation, the back button; returns (player id, page 1 id)."""
     player = session.wait_window(PLAYER_TITLE)

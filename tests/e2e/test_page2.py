@@ -13,8 +13,12 @@ from kelvora_e2e import (  # noqa: E402
     TITLE_PATTERN,
     Disc,
     Session,
+    centre,
+    grey,
     ink,
+    inside_both,
     open_page_one,
+    press,
     wait_changing_frames,
     wait_until,
 )
@@ -32,28 +36,6 @@ LINE4_BOX = (701, 50, 100, 50)
 ON_COVER = (200, 300)  # no handlers there: the pointer leaves every label
 
 
-def centre(rect):
-    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
-
-
-def inside_both(label, box):
-    """A point of label that also lies in box, away from the edges of both."""
-    left, right = max(label[0], box[0]) + 3, min(label[0] + label[2], box[0] + box[2]) - 3
-    top, bottom = max(label[1], box[1]) + 1, min(label[1] + label[3], box[1] + box[3]) - 1
-    assert left < right and top < bottom, (label, box)
-    return (left + right) // 2, (top + bottom) // 2
-
-
-def grey(frame):
-    """Pixels of the current-page grey (808080), antialiased edges included; never black or blue."""
-    count = 0
-    for i in range(0, len(frame.data), 3):
-        r, g, b = frame.data[i], frame.data[i + 1], frame.data[i + 2]
-        if 90 <= r <= 200 and max(r, g, b) - min(r, g, b) < 20:
-            count += 1
-    return count
-
-
 class PageTwoTest(unittest.TestCase):
     def _wait_ink(self, s, rect, colour, what):
         return wait_until(lambda: (k := ink(s.pixels(rect)))[colour] > 20 and k, 30, what)
@@ -66,7 +48,7 @@ class PageTwoTest(unittest.TestCase):
         self._wait_ink(s, s.window_rect(page, rect), "black", f"the lesson at {rect} to turn black again")
 
     def _play_and_come_back(self, s, page, rect, point, name):
-        s.click_in(page, *point)
+        press(s, page, point)
         player = wait_until(
             lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page), None),
             60,
@@ -76,7 +58,7 @@ class PageTwoTest(unittest.TestCase):
         wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
         s.screenshot(name)
         player_at = s.geometry(player)[:2]
-        s.click_in(player, *BACK_BUTTON)
+        press(s, player, BACK_BUTTON)
         wait_until(lambda: page in s.program_windows(), 60, f"page 2 again after {name}")
         wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
         self.assertEqual(s.geometry(page)[:2], player_at, "page 2 returns where the player was")
@@ -91,7 +73,7 @@ class PageTwoTest(unittest.TestCase):
             at = s.geometry(page1)
             label_one = s.pixels(s.window_rect(page1, PAGE_LABEL))
 
-            s.click_in(page1, *centre(NUMBER_2))
+            press(s, page1, centre(NUMBER_2))
             page2 = wait_until(
                 lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page1), None), 60, "page 2"
             )
@@ -128,7 +110,7 @@ class PageTwoTest(unittest.TestCase):
 
             # Page link "1": page 1 again, in page 2's place (page 2 now stands where the player was).
             at2 = s.geometry(page2)
-            s.click_in(page2, *centre(NUMBER_1))
+            press(s, page2, centre(NUMBER_1))
             wait_until(lambda: page1 in s.program_windows(), 60, "page 1 after its page link")
             wait_until(lambda: page2 not in s.program_windows(), 30, "page 2 to hide")
             self.assertEqual(s.geometry(page1), at2, "page 1 stands where page 2 stood")

@@ -3,7 +3,6 @@ in their place, the first lesson of each column played and marked, and each othe
 from page 3 in its place and left again by its own "3"."""
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -15,8 +14,12 @@ from kelvora_e2e import (  # noqa: E402
     TITLE_PATTERN,
     Disc,
     Session,
+    centre,
+    grey,
     ink,
+    inside_both,
     open_page_one,
+    press,
     wait_changing_frames,
     wait_until,
 )
@@ -35,38 +38,6 @@ LINE4_BOX = (701, 50, 100, 50)
 def number(page, n):
     """The box of number n in page's page row; page 5's row stands 7 pixels lower."""
     return (852 + 18 * (n - 1), 628 if page == 5 else 621, 16, 14)
-
-
-def centre(rect):
-    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
-
-
-def inside_both(label, box):
-    """A point of label that also lies in box, away from the edges of both."""
-    left, right = max(label[0], box[0]) + 3, min(label[0] + label[2], box[0] + box[2]) - 3
-    top, bottom = max(label[1], box[1]) + 1, min(label[1] + label[3], box[1] + box[3]) - 1
-    assert left < right and top < bottom, (label, box)
-    return (left + right) // 2, (top + bottom) // 2
-
-
-def grey(frame):
-    """Pixels of the current-page grey (808080), antialiased edges included; never black or blue."""
-    count = 0
-    for i in range(0, len(frame.data), 3):
-        r, g, b = frame.data[i], frame.data[i + 1], frame.data[i + 2]
-        if 90 <= r <= 200 and max(r, g, b) - min(r, g, b) < 20:
-            count += 1
-    return count
-
-
-def press(s, wid, point):
-    """Clicks point inside a window as a hand does, the button held a moment: a release sent at
-    once can reach the X server before the page shown by the press is mapped, and is lost."""
-    left, top = s.geometry(wid)[:2]
-    s.move_mouse(left + point[0], top + point[1])
-    s.x("xdotool", "mousedown", "1")
-    time.sleep(0.1)
-    s.x("xdotool", "mouseup", "1")
 
 
 class PageThreeTest(unittest.TestCase):
