@@ -12,26 +12,7 @@ const PageDesign& Page2Design() {
   // clang-format off
   static const PageDesign page = MakePage(
       kPage - 1,
-      {{
-          DVD_cover(),
-          www_kelvoramedia(),
-          Btn_Esci(),
-          mail_pirateria(),
-          Line1(),
-          redazione(),
-          CVN_logo(),
-          StaticText1(),
-          Line3(),
-          KELVORA_logo(),
-          abbonamento(),
-          registrati(),
-          esplora_DVD(),
-          Line4(),
-          CourseTitle(67),
-          PageLabel(kPage, 68),
-          Caption(kPage, 69),
-          PageLink(kPage, 1, 87),
-          CurrentPageLabel(kPage, 88),
+      {AfterSharedOpening(kPage, {
           Heading({.name = HeadingName(3), .column = Left, .top = 382, .width = 256, .text = "Cap. 9 - MISCELARE I CANALI DI COLORE", .tabIndex = 79}),
           Lesson({.name = LessonName(0), .column = Left, .top = 44, .width = 250, .text = "08 Introduzione alle curve (9:03)", .tabIndex = 89, .code = "0808"}),
           Lesson({.name = LessonName(1), .column = Left, .top = 70, .width = 250, .text = "09 Impostare le curve (9:47)", .tabIndex = 90, .code = "0809"}),
@@ -43,7 +24,7 @@ const PageDesign& Page2Design() {
           Lesson({.name = LessonName(7), .column = Left, .top = 226, .width = 262, .text = "15 Regolare tonalità saturazione [TQ4] (6:06)", .tabIndex = 96, .code = "0815"}),
           Lesson({.name = LessonName(8), .column = Left, .top = 252, .width = 250, .text = "16 Tonalità saturazione e vividezza (4:06)", .tabIndex = 97, .code = "0816"}),
           Lesson({.name = LessonName(9), .column = Left, .top = 278, .width = 250, .text = "17 Le variazioni (7:06)", .tabIndex = 98, .code = "0817"}),
-      },
+      }),
       {
           Lesson({.name = LessonName(10), .column = Left, .top = 304, .width = 250, .text = "18 Luci e ombre (9:13)", .tabIndex = 99, .code = "0818"}),
           Lesson({.name = LessonName(11), .column = Left, .top = 330, .width = 250, .text = "19 Luminosità e contrasto (2:38)", .tabIndex = 100, .code = "0819"}),

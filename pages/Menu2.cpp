@@ -11,26 +11,7 @@ const PageDesign& Page3Design() {
   // clang-format off
   static const PageDesign page = MakePage(
       kPage - 1,
-      {{
-          DVD_cover(),
-          www_kelvoramedia(),
-          Btn_Esci(),
-          mail_pirateria(),
-          Line1(),
-          redazione(),
-          CVN_logo(),
-          StaticText1(),
-          Line3(),
-          KELVORA_logo(),
-          abbonamento(),
-          registrati(),
-          esplora_DVD(),
-          Line4(),
-          CourseTitle(67),
-          PageLabel(kPage, 68),
-          Caption(kPage, 69),
-          PageLink(kPage, 1, 87),
-          CurrentPageLabel(kPage, 88),
+      {AfterSharedOpening(kPage, {
           Heading({.name = HeadingName(6), .column = Left, .top = 200, .width = 256, .text = "Cap. 13 - I METODI DI FUSIONE", .tabIndex = 124}),
           Lesson({.name = LessonName(40), .column = Left, .top = 44, .width = 250, .text = "09 Collegamento maschera e livello (6:15)", .tabIndex = 132, .code = "1209"}),
           PageLink(kPage, 2, 133),
@@ -42,7 +23,7 @@ const PageDesign& Page3Design() {
           Lesson({.name = LessonName(46), .column = Left, .top = 226, .width = 256, .text = "01 Introd. ai metodi di fusione [TQ4] (3:34)", .tabIndex = 139, .code = "1301"}),
           Lesson({.name = LessonName(47), .column = Left, .top = 252, .width = 256, .text = "02 Scurisci e schiarisci (6:53)", .tabIndex = 140, .code = "1302"}),
           Lesson({.name = LessonName(48), .column = Left, .top = 278, .width = 250, .text = "03 Contrasto e HSB [TQ4] (12:53)", .tabIndex = 141, .code = "1303"}),
-      },
+      }),
       {
           Heading({.name = HeadingName(7), .column = Left, .top = 304, .width = 256, .text = "Cap. 14 - GLI STILI LIVELLO", .tabIndex = 142}),
           Lesson({.name = LessonName(49), .column = Left, .top = 330, .width = 250, .text = "01 Introduzione allo stile livello (3:47)", .tabIndex = 143, .code = "1401"}),

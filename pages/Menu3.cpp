@@ -12,26 +12,7 @@ const PageDesign& Page4Design() {
   // clang-format off
   static const PageDesign page = MakePage(
       kPage - 1,
-      {{
-          DVD_cover(),
-          www_kelvoramedia(),
-          Btn_Esci(),
-          mail_pirateria(),
-          Line1(),
-          redazione(),
-          CVN_logo(),
-          StaticText1(),
-          Line3(),
-          KELVORA_logo(),
-          abbonamento(),
-          registrati(),
-          esplora_DVD(),
-          Line4(),
-          CourseTitle(67),
-          PageLabel(kPage, 68),
-          Caption(kPage, 69),
-          PageLink(kPage, 1, 87),
-          CurrentPageLabel(kPage, 88),
+      {AfterSharedOpening(kPage, {
           PageLink(kPage, 2, 133),
           Heading({.name = HeadingName(11), .column = Left, .top = 96, .width = 256, .text = "Cap. 19 - STRUMENTI DI PITTURA", .tabIndex = 172}),
           Lesson({.name = LessonName(78), .column = Left, .top = 44, .width = 256, .text = "05 Ricostruire con strumenti vari [TQ4] (9:20)", .tabIndex = 176, .code = "1805"}),
@@ -43,7 +24,7 @@ const PageDesign& Page4Design() {
           Lesson({.name = LessonName(84), .column = Left, .top = 226, .width = 256, .text = "05 Il pennello setola [TQ4] (4:59)", .tabIndex = 183, .code = "1905"}),
           Lesson({.name = LessonName(85), .column = Left, .top = 252, .width = 256, .text = "06 Pennello miscela colori [TQ4] (8:27)", .tabIndex = 184, .code = "1906"}),
           Lesson({.name = LessonName(86), .column = Left, .top = 278, .width = 256, .text = "07 Dalla foto al dipinto [TQ4] (10:51)", .tabIndex = 185, .code = "1907"}),
-      },
+      }),
       {
           Heading({.name = HeadingName(12), .column = Left, .top = 304, .width = 256, .text = "Cap. 20 - I FILTRI", .tabIndex = 186}),
           Lesson({.name = LessonName(87), .column = Left, .top = 330, .width = 256, .text = "01 La galleria filtri (9:16)", .tabIndex = 187, .code = "2001"}),

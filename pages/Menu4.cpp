@@ -12,26 +12,7 @@ const PageDesign& Page5Design() {
   // clang-format off
   static const PageDesign page = MakePage(
       kPage - 1,
-      {{
-          DVD_cover(),
-          www_kelvoramedia(),
-          Btn_Esci(),
-          mail_pirateria(),
-          Line1(),
-          redazione(),
-          CVN_logo(),
-          StaticText1(),
-          Line3(),
-          KELVORA_logo(),
-          abbonamento(),
-          registrati(),
-          esplora_DVD(),
-          Line4(),
-          CourseTitle(67),
-          PageLabel(kPage, 68),
-          Caption(kPage, 69),
-          PageLink(kPage, 1, 87),
-          CurrentPageLabel(kPage, 88),
+      {AfterSharedOpening(kPage, {
           PageLink(kPage, 2, 133),
           Lesson({.name = LessonName(115), .column = Left, .top = 44, .width = 250, .text = "03 Testo con effetto stile livello (4:33)", .tabIndex = 220, .code = "2503"}),
           PageLink(kPage, 3, 221),
@@ -42,7 +23,7 @@ const PageDesign& Page5Design() {
           PageLink(kPage, 4, 227),
           Heading({.name = HeadingName(17), .column = Left, .top = 174, .width = 161, .text = "CONCLUSIONI", .tabIndex = 228}),
           Lesson({.name = LessonName(120), .column = Left, .top = 200, .width = 250, .text = "01 Conclusioni (1:28)", .tabIndex = 229, .code = "2601"}),
-      }});
+      })});
   // clang-format on
   return page;
 }

@@ -190,6 +190,32 @@ ControlRow Btn_Esci() {
   return r;
 }
 
+std::vector<ControlRow> AfterSharedOpening(int pageNumber, std::vector<ControlRow> rows) {
+  std::vector<ControlRow> all = {
+      DVD_cover(),
+      www_kelvoramedia(),
+      Btn_Esci(),
+      mail_pirateria(),
+      Line1(),
+      redazione(),
+      CVN_logo(),
+      StaticText1(),
+      Line3(),
+      KELVORA_logo(),
+      abbonamento(),
+      registrati(),
+      esplora_DVD(),
+      Line4(),
+      CourseTitle(67),
+      PageLabel(pageNumber, 68),
+      Caption(pageNumber, 69),
+      PageLink(pageNumber, 1, 87),
+      CurrentPageLabel(pageNumber, 88),
+  };
+  for (auto& row : rows) all.push_back(std::move(row));
+  return all;
+}
+
 ControlRow Line3() { return Rule("Line3", 431, 658, 986, 658); }
 ControlRow Line1() { return Rule("Line1", 431, 28, 986, 28); }
 ControlRow Line4() { return Rule("Line4", 701, 50, 701, 610); }

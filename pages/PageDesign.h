@@ -97,6 +97,11 @@ ControlRow Legend(std::int32_t tabIndex);
 // The name of the page row's ordinal-th page link (the same names on every page).
 std::string PageLinkName(int ordinal);
 
+// Pages 2 to 5 all begin with the same nineteen controls: the side panel, the header, Line4,
+// the caption, the link to page 1 and the page's own number. The first creation method's
+// other rows follow them.
+std::vector<ControlRow> AfterSharedOpening(int pageNumber, std::vector<ControlRow> rows);
+
 // Lesson area. A row names its fields in the order the lesson tables give them:
 //   Lesson({.name = LessonName(0), .column = Left, .top = 44, .width = 250,
 //           .text = "08 Introduzione alle curve (9:03)", .tabIndex = 89, .code = "0808"})
