@@ -123,4 +123,21 @@ class DiscFixture : public ::testing::Test {
   fw::headless::HeadlessBackend* backend_ = nullptr;
 };
 
+// Every handler a window binds, control by control in creation order.
+inline std::vector<std::string> HandlerNames(const fw::Window& window) {
+  std::vector<std::string> names;
+  for (const auto& c : window.controls())
+    for (const auto& b : c->bindings()) names.push_back(b.handler);
+  return names;
+}
+
+// The handler names of one control for its events, in binding order.
+inline std::vector<std::string> Handlers(const std::string& control, const std::vector<std::string>& events) {
+  std::vector<std::string> names;
+  for (const auto& e : events) names.push_back(control + "_" + e);
+  return names;
+}
+inline const std::vector<std::string> kMoveExitDown{"MouseMove", "MouseExit", "MouseDown"};
+inline const std::vector<std::string> kDownMoveExit{"MouseDown", "MouseMove", "MouseExit"};
+
 }  // namespace kelvora::test

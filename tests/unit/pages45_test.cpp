@@ -33,20 +33,10 @@ using fw::ControlKind;
 constexpr std::uint32_t kBlack = 0x000000, kRed = 0xFF0000, kBlue = 0x0000FF, kGrey = 0x808080;
 constexpr const char* kVisited = "LEZIONE GIA' VISTA IN QUESTA SESSIONE DI LAVORO";
 
-std::vector<std::string> HandlerNames(const fw::Window& page) {
-  std::vector<std::string> names;
-  for (const auto& c : page.controls())
-    for (const auto& b : c->bindings()) names.push_back(b.handler);
-  return names;
-}
-
-std::vector<std::string> Handlers(const std::string& control, const std::vector<std::string>& events) {
-  std::vector<std::string> names;
-  for (const auto& e : events) names.push_back(control + "_" + e);
-  return names;
-}
-const std::vector<std::string> kMoveExitDown{"MouseMove", "MouseExit", "MouseDown"};
-const std::vector<std::string> kDownMoveExit{"MouseDown", "MouseMove", "MouseExit"};
+using test::HandlerNames;
+using test::Handlers;
+using test::kDownMoveExit;
+using test::kMoveExitDown;
 
 // The side panel's and the first two page links' 25 handlers, the same at the head of both pages.
 std::vector<std::string> FirstTwentyFiveHandlers() {

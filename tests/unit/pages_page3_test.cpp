@@ -56,13 +56,9 @@ std::string LessonOf(const std::string& code) {
   return {};
 }
 
-std::vector<std::string> Handlers(const std::string& control, const std::vector<std::string>& events) {
-  std::vector<std::string> names;
-  for (const auto& e : events) names.push_back(control + "_" + e);
-  return names;
-}
-const std::vector<std::string> kMoveExitDown{"MouseMove", "MouseExit", "MouseDown"};
-const std::vector<std::string> kDownMoveExit{"MouseDown", "MouseMove", "MouseExit"};
+using test::Handlers;
+using test::kDownMoveExit;
+using test::kMoveExitDown;
 
 class Page3Test : public test::DiscFixture {
  protected:
