@@ -137,6 +137,18 @@ inline std::vector<std::string> Handlers(const std::string& control, const std::
   for (const auto& e : events) names.push_back(control + "_" + e);
   return names;
 }
+// A control that binds nothing: pointing at it, pressing and leaving it run nothing and
+// change nothing on it.
+inline void ExpectInert(fw::Control& c) {
+  SCOPED_TRACE(c.Name());
+  const auto before = c.properties();
+  fw::headless::MouseMove(c);
+  EXPECT_FALSE(fw::headless::MouseDown(c));
+  fw::headless::MouseExit(c);
+  EXPECT_TRUE(c.bindings().empty());
+  EXPECT_EQ(c.properties(), before);
+}
+
 inline const std::vector<std::string> kMoveExitDown{"MouseMove", "MouseExit", "MouseDown"};
 inline const std::vector<std::string> kDownMoveExit{"MouseDown", "MouseMove", "MouseExit"};
 

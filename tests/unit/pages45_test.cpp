@@ -488,12 +488,7 @@ TEST_F(Pages45Behaviour, WhatBindsNothingReactsToNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.indice + 1) + " " + c.name);
     ShowOnly(c.indice, 5, 5);
-    auto& control = fw::Deref(PageByIndex(c.indice).controlByName(c.name));
-    const auto before = control.properties();
-    hl::MouseMove(control);
-    EXPECT_FALSE(hl::MouseDown(control));
-    hl::MouseExit(control);
-    EXPECT_EQ(control.properties(), before);
+    test::ExpectInert(fw::Deref(PageByIndex(c.indice).controlByName(c.name)));
     EXPECT_TRUE(PageByIndex(c.indice).Visible());
   }
   EXPECT_TRUE(Backend().log.empty());

@@ -362,16 +362,7 @@ TEST_F(PageStructureTest, InertControlsRunNoHandler) {
       "DVD_cover",      "KELVORA_logo",   "CVN_logo",         "Line1",         "Line3",
       "Line4",          "titolo_CAP1",    "titolo_CAP112111", "StaticText1",   "titolo_CAP113",
       "titolo_CAP1131", "titolo_CAP1111", "titolo_CAP112112", "titolo_CAP1112"};
-  for (const std::string& name : inert) {
-    SCOPED_TRACE(name);
-    auto& c = fw::Deref(MenuInstance().controlByName(name));
-    const auto before = c.properties();
-    fw::headless::MouseMove(c);
-    EXPECT_FALSE(fw::headless::MouseDown(c));
-    fw::headless::MouseExit(c);
-    EXPECT_TRUE(c.bindings().empty());
-    EXPECT_EQ(c.properties(), before);
-  }
+  for (const std::string& name : inert) test::ExpectInert(fw::Deref(MenuInstance().controlByName(name)));
   EXPECT_TRUE(Backend().log.empty());
   EXPECT_EQ(MenuInstance().controls().size(), 68u);
 }

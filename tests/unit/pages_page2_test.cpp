@@ -418,16 +418,7 @@ TEST_F(PageTwoTest, InertControlsRunNoHandler) {
                                        "Line3",
                                        "Line4"};
   Page().setVisible(true);
-  for (const std::string& name : inert) {
-    SCOPED_TRACE(name);
-    auto& c = fw::Deref(Page().controlByName(name));
-    const auto before = c.properties();
-    hl::MouseMove(c);
-    EXPECT_FALSE(hl::MouseDown(c));
-    hl::MouseExit(c);
-    EXPECT_TRUE(c.bindings().empty());
-    EXPECT_EQ(c.properties(), before);
-  }
+  for (const std::string& name : inert) test::ExpectInert(fw::Deref(Page().controlByName(name)));
   EXPECT_TRUE(Page().Visible());
   EXPECT_TRUE(Backend().log.empty());
 }

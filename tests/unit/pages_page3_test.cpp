@@ -389,16 +389,7 @@ TEST_F(Page3Test, InertControlsRunNoHandler) {
                                  "titolo_CAP1131", "titolo_CAP1111", "titolo_CAP112112", "titolo_CAP1112"};
   for (int m = 6; m <= 11; ++m) inert.push_back(HeadingName(m));
   const std::size_t logBefore = Backend().log.size();
-  for (const std::string& name : inert) {
-    SCOPED_TRACE(name);
-    auto& c = fw::Deref(Menu2Instance().controlByName(name));
-    const auto before = c.properties();
-    hl::MouseMove(c);
-    EXPECT_FALSE(hl::MouseDown(c));
-    hl::MouseExit(c);
-    EXPECT_TRUE(c.bindings().empty());
-    EXPECT_EQ(c.properties(), before);
-  }
+  for (const std::string& name : inert) test::ExpectInert(fw::Deref(Menu2Instance().controlByName(name)));
   EXPECT_EQ(Backend().log.size(), logBefore);
   EXPECT_TRUE(Menu2Instance().Visible());
 }
