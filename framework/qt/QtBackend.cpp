@@ -79,7 +79,7 @@ class QtBackend final : public fw::Backend {
     // Widgets of released windows wait for deleteLater; outside any handler they can go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // And the movies of released windows: nothing may play or hold a file past the run.
-    FinishRetiredPlayers();
+    FinishRetiredPlayers(false);
   }
 
   std::unique_ptr<fw::WindowPeer> createWindowPeer(fw::Window& window) override {

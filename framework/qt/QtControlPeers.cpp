@@ -318,6 +318,19 @@ std::vector<RetiredPlayer>& Retired() {
   return *list;
 }
 
+// One retired player kept stopped and empty for the next movie: a new player would build its
+// pipeline and probe the audio outputs again, which the user would wait for at every lesson.
+RetiredPlayer& Spare() {
+  static auto* const spare = new RetiredPlayer();  // outlives every backend
+  return *spare;
+}
+
+void Destroy(const RetiredPlayer& retired) {
+  // Stops the pipeline and lets go of the file and the sink, which goes on its own thread.
+  delete retired.player;
+  if (retired.sink) retired.sink->deleteLater();
+}
+
 void RetirePlayer(QMediaPlayer* player, QVideoSink* sink) {
   Retired().push_back({player, sink});
   if (Retired().size() == 1)
@@ -329,13 +342,22 @@ void RetirePlayer(QMediaPlayer* player, QVideoSink* sink) {
 
 int RetiredPlayerCount() { return static_cast<int>(Retired().size()); }
 
-void FinishRetiredPlayers() {
-  const std::vector<RetiredPlayer> batch = std::move(Retired());
+void FinishRetiredPlayers(bool keepSpare) {
+  std::vector<RetiredPlayer> batch = std::move(Retired());
   Retired().clear();
+  if (!keepSpare && Spare().player) {
+    batch.push_back(Spare());
+    Spare() = {};
+  }
   for (const RetiredPlayer& retired : batch) {
-    // Stops the pipeline and lets go of the file and the sink, which goes on its own thread.
-    delete retired.player;
-    if (retired.sink) retired.sink->deleteLater();
+    if (keepSpare && !Spare().player && retired.player && retired.sink) {
+      // Stopped and without a source: nothing plays and no file stays open.
+      retired.player->stop();
+      retired.player->setSource(QUrl());
+      Spare() = retired;
+      continue;
+    }
+    Destroy(retired);
   }
 #ifdef __GLIBC__
   // A pipeline's threads leave their freed memory in malloc's per-thread arenas, where it
@@ -373,13 +395,23 @@ void MoviePeer::retirePlayer() {
 
 void MoviePeer::ensurePlayer() {
   if (player_) return;
-  // Only now: with no decoders at hand, merely constructing a QMediaPlayer can crash.
-  player_ = new QMediaPlayer();
-  audio_ = new QAudioOutput(player_);
-  player_->setAudioOutput(audio_);
-  sink_ = new QVideoSink();
-  sink_->moveToThread(FrameThread());  // before the player builds its GStreamer sink
-  player_->setVideoSink(sink_);
+  if (Spare().player && Spare().sink && Spare().player->audioOutput()) {
+    player_ = Spare().player;
+    sink_ = Spare().sink;
+    audio_ = Spare().player->audioOutput();
+    Spare() = {};
+    // As a new output starts, and as the new controller shows it.
+    audio_->setMuted(false);
+    audio_->setVolume(static_cast<float>(movie_->controller()->volume()->value()) / 100.0f);
+  } else {
+    // Only now: with no decoders at hand, merely constructing a QMediaPlayer can crash.
+    player_ = new QMediaPlayer();
+    audio_ = new QAudioOutput(player_);
+    player_->setAudioOutput(audio_);
+    sink_ = new QVideoSink();
+    sink_->moveToThread(FrameThread());  // before the player builds its GStreamer sink
+    player_->setVideoSink(sink_);
+  }
   // Queued to the widget: delivered only while the widget is whole.
   QPointer<MovieWidget> target = movie_;
   QObject::connect(

@@ -169,9 +169,10 @@ class MoviePeer final : public RectPeer {
 
 // Players on their way out: already silent and cut off from every widget, destroyed a moment
 // later so that the click which ended a movie does not wait for its pipeline's teardown.
-// How many are waiting, and destroying them all now (the backend's end).
+// How many are waiting, and finishing them now: one is kept, stopped and empty, as the next
+// movie's player; at the backend's end (keepSpare false) that one goes too.
 int RetiredPlayerCount();
-void FinishRetiredPlayers();
+void FinishRetiredPlayers(bool keepSpare = true);
 
 // The media player behind a MoviePlayer of the Qt backend; nullptr before its first movie.
 QMediaPlayer* MediaPlayerOf(const fw::Control& control);

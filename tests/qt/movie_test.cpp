@@ -1,6 +1,7 @@
 // The movie player on GStreamer: a generated QuickTime movie really plays and paints its
 // frames; broken files play nothing and crash nothing; the QuickTime check asks GStreamer.
 
+#include <QAudioOutput>
 #include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
@@ -139,9 +140,34 @@ TEST_F(MovieTest, ClosingTheWindowStopsThePlayingMovie) {
   ASSERT_NE(media, nullptr);
   window_->Close();
   EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
-  // Then it goes altogether: nothing left to hold the file.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return media.isNull(); }, 5000));
-  EXPECT_EQ(fw::qt::RetiredPlayerCount(), 0);
+  // Then it is kept for the next movie, stopped and empty: nothing left to hold the file.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::RetiredPlayerCount() == 0; }, 5000));
+  ASSERT_FALSE(media.isNull());
+  EXPECT_EQ(media->playbackState(), QMediaPlayer::StoppedState);
+  EXPECT_TRUE(media->source().isEmpty());
+}
+
+// The next window's movie plays on the kept player, from its own widget, at full volume.
+TEST_F(MovieTest, TheNextMoviePlaysOnTheKeptPlayer) {
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
+  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
+  media->audioOutput()->setMuted(true);
+  window_->Close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::RetiredPlayerCount() == 0; }, 5000));
+
+  fw::MoviePlayer* movie = nullptr;
+  OpenWindow("Video.Video", {{"Width", 400}, {"Height", 300}, {"Visible", true}}, [&](TestWindow& w) {
+    movie = &w.New<fw::MoviePlayer>("MoviePlayer1");
+    movie->apply({{"Left", 10}, {"Top", 10}, {"Width", 320}, {"Height", 240}, {"AutoPlay", true}});
+  });
+  movie->setMovie(Movie("x.mov"));
+  EXPECT_EQ(fw::qt::MediaPlayerOf(*movie), media.data());
+  EXPECT_FALSE(media->audioOutput()->isMuted());
+  QWidget* shown = fw::qt::WidgetOf(*movie);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return movie->Position() > 0.2; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::Near(qttest::CentreColour(shown), Qt::red, 40); }, 5000))
+      << "its frames reach the new widget";
 }
 
 // The widget's destructor must not run the player's: the player's last frames and signals
@@ -157,7 +183,8 @@ TEST_F(MovieTest, AWindowDestroyedWhilePlayingLetsItsWidgetGoBeforeThePlayer) {
   ASSERT_TRUE(movieWidget.isNull());
   ASSERT_FALSE(media.isNull());
   EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return media.isNull(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::RetiredPlayerCount() == 0; }, 5000));
+  EXPECT_TRUE(media.isNull() || media->source().isEmpty());
 }
 
 // A backend that ends takes every retired player with it, at once.
