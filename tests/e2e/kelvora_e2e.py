@@ -421,15 +421,17 @@ class Session:
 
         return wait_until(find, timeout, f"a visible window titled {title!r}")
 
-    def wait_other_window(self, known, timeout=START_TIMEOUT):
-        """The id of a visible program window that is not among the ids known."""
+    def wait_other_window(self, known, timeout=START_TIMEOUT, title=None, what="a new program window"):
+        """The id of a visible program window (whose title matches title, if given) that is not
+        among the ids known."""
 
         def find():
-            self._check_alive("a new window")
-            ids = [w for w in self.program_windows() if w not in known]
+            self._check_alive(what)
+            shown = self.windows(title) if title is not None else self.program_windows()
+            ids = [w for w in shown if w not in known]
             return ids[0] if ids else None
 
-        return wait_until(find, timeout, "a new program window")
+        return wait_until(find, timeout, what)
 
     def move_mouse(self, x, y):
         self.x("xdotool", "mousemove", "--sync", str(x), str(y))

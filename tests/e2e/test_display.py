@@ -37,11 +37,7 @@ def reach(s, state):
         first_player, page = open_page_one(s)
         label = s.window_rect(page, LESSON_0101)
         s.click(label[0] + 30, label[1] + label[3] // 2)
-        player = wait_until(
-            lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (first_player, page)), None),
-            60,
-            "the lesson's player window",
-        )
+        player = s.wait_other_window([first_player, page], 60, TITLE_PATTERN, "the lesson's player window")
         wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
     elif state == "message_box":
         # No presentation on the disc: "Video mancante!" waits for its OK.

@@ -63,11 +63,7 @@ class InputTest(unittest.TestCase):
             first_player, page = open_page_one(s)
             label = s.window_rect(page, LESSON_0101)
             s.click(label[0] + 30, label[1] + label[3] // 2)
-            player = wait_until(
-                lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (first_player, page)), None),
-                60,
-                "the player window of lesson 0101",
-            )
+            player = s.wait_other_window([first_player, page], 60, TITLE_PATTERN, "the player window of lesson 0101")
             s.click_in(player, *BACK_BUTTON)
             wait_until(lambda: s.program_windows() == [page], 60, "page 1 alone after the back button")
             # The played lesson carries its help tag; the pointer only moves onto it.

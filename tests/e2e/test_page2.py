@@ -49,11 +49,7 @@ class PageTwoTest(unittest.TestCase):
 
     def _play_and_come_back(self, s, page, rect, point, name):
         press(s, page, point)
-        player = wait_until(
-            lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page), None),
-            60,
-            f"the player for {name}",
-        )
+        player = s.wait_other_window([page], 60, TITLE_PATTERN, f"the player for {name}")
         wait_until(lambda: page not in s.program_windows(), 30, "page 2 to hide")
         wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
         s.screenshot(name)

@@ -50,7 +50,7 @@ class PageThreeTest(unittest.TestCase):
         self._wait_ink(s, s.window_rect(page, rect), "blue", f"the link to {what}", least=5)
         at = s.geometry(page)
         press(s, page, centre(rect))
-        shown = wait_until(lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page), None), 60, what)
+        shown = s.wait_other_window([page], 60, TITLE_PATTERN, what)
         wait_until(lambda: page not in s.program_windows(), 30, f"the page left for {what} to hide")
         self.assertEqual(s.geometry(shown), at, f"{what} stands where the page before it stood")
         self._away(s, shown)
