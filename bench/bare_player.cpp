@@ -1,12 +1,14 @@
 // The yardstick of bench/ui_bench.py: a bare Qt 6 program that opens one movie in a
 // QMediaPlayer window and nothing else.
 //
-//   bare_player MOVIE [--rect X,Y,W,H] [--click] [--sink]
+//   bare_player MOVIE [MOVIE...] [--rect X,Y,W,H] [--click] [--sink]
 //
 // (--rect, not --geometry: Qt takes -geometry and --geometry for itself.)
 //
-// Without --click it plays MOVIE at once. With --click it waits: a left click opens MOVIE
-// and plays it, a right click stops it, like a lesson and the back button.
+// Without --click it plays the first MOVIE at once. With --click it waits: each left click
+// opens the next MOVIE in turn (round and round) and plays it, a right click stops it, like
+// a lesson and the back button. Given one movie, a left click replays it: QMediaPlayer keeps
+// the pipeline of a source set again, so that is a replay, not an open.
 // The movie shows in a QVideoWidget; with --sink, raster only: each frame of a QVideoSink
 // converted by QVideoFrame::toImage() and drawn smoothly scaled by a plain widget.
 #include <QApplication>
@@ -25,14 +27,15 @@ namespace {
 
 class Clicks final : public QObject {
  public:
-  Clicks(QMediaPlayer& player, QUrl movie) : player_(player), movie_(std::move(movie)) {}
+  Clicks(QMediaPlayer& player, QList<QUrl> movies) : player_(player), movies_(std::move(movies)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // One press reaches one native window; widgets get a second copy of it.
     if (event->type() != QEvent::MouseButtonPress || !watched->isWindowType()) return false;
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      player_.setSource(movie_);
+      player_.setSource(movies_[next_]);
+      next_ = (next_ + 1) % movies_.size();
       player_.play();
     } else {
       player_.stop();
@@ -42,7 +45,8 @@ class Clicks final : public QObject {
 
  private:
   QMediaPlayer& player_;
-  QUrl movie_;
+  QList<QUrl> movies_;
+  qsizetype next_ = 0;
 };
 
 class FrameWidget final : public QWidget {
@@ -77,16 +81,19 @@ int main(int argc, char** argv) {
   if (sink) QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);  // toImage() on the CPU
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
-  if (args.size() < 2) {
-    std::fprintf(stderr, "usage: bare_player MOVIE [--rect X,Y,W,H] [--click] [--sink]\n");
-    return 2;
-  }
-  const QUrl movie = QUrl::fromLocalFile(args[1]);
+  QList<QUrl> movies;
   QRect geometry(0, 0, 640, 480);
-  const qsizetype at = args.indexOf(QStringLiteral("--rect"));
-  if (at > 0 && at + 1 < args.size()) {
-    const QStringList v = args[at + 1].split(QLatin1Char(','));
-    if (v.size() == 4) geometry = QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] == QStringLiteral("--rect") && i + 1 < args.size()) {
+      const QStringList v = args[++i].split(QLatin1Char(','));
+      if (v.size() == 4) geometry = QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+    } else if (!args[i].startsWith(QStringLiteral("--"))) {
+      movies.append(QUrl::fromLocalFile(args[i]));
+    }
+  }
+  if (movies.isEmpty()) {
+    std::fprintf(stderr, "usage: bare_player MOVIE [MOVIE...] [--rect X,Y,W,H] [--click] [--sink]\n");
+    return 2;
   }
 
   QVideoWidget video;
@@ -105,11 +112,11 @@ int main(int argc, char** argv) {
   } else {
     player.setVideoOutput(&video);
   }
-  Clicks clicks(player, movie);
+  Clicks clicks(player, movies);
   if (args.contains(QStringLiteral("--click"))) {
     app.installEventFilter(&clicks);
   } else {
-    player.setSource(movie);
+    player.setSource(movies.first());
     player.play();
   }
   window.show();

@@ -89,7 +89,9 @@ class Bench:
             cmd = [str(self.program)]
         else:
             x, y, w, h = screen_rect(MOVIE_AREA)
-            cmd = [str(self.bare), str(self.video / "_0.mov"), "--rect", f"{x},{y},{w},{h}"]
+            # Clicked, a bare player opens the lessons' movies in the order the program plays them.
+            movies = [self.video / f"{code}.mov" for _, code in page_one_lessons()] if click else []
+            cmd = [str(self.bare), *map(str, movies or [self.video / "_0.mov"]), "--rect", f"{x},{y},{w},{h}"]
             if which == "sink":
                 cmd.append("--sink")
             if click:
@@ -194,7 +196,7 @@ class Bench:
             time.sleep(1.0)
             first_back = self.click(BACK_BUTTON, *self.page_shown())
             time.sleep(0.5)
-            rows = page_one_lessons()
+            rows = [centre for centre, _ in page_one_lessons()]
             out = self.play_lessons(proc, lessons, lambda i: rows[i % len(rows)],
                                     lambda: self.click(BACK_BUTTON, *self.page_shown()))
         finally:
@@ -249,13 +251,13 @@ def page_link(target):
 
 
 def page_one_lessons():
-    """Centres of page 1's lesson labels, read from its catalogue."""
+    """Page 1's lessons, read from its catalogue: each label's centre and the lesson's code."""
     text = (SOURCE_DIR / "pages" / "Menu.cpp").read_text()
     columns = {"Left": 439, "Right": 713}
-    rows = re.findall(r'Lesson\(\{[^}]*\.column = (Left|Right), \.top = (\d+), \.width = (\d+)', text)
+    rows = re.findall(r'Lesson\(\{[^}]*\.column = (Left|Right), \.top = (\d+),[^}]*\.code = "(\d+)"', text)
     if not rows:
         sys.exit("no lesson rows found in pages/Menu.cpp")
-    return [(columns[c] + 40, int(top) + 7) for c, top, _ in rows]
+    return [((columns[c] + 40, int(top) + 7), code) for c, top, code in rows]
 
 
 def proc_status(pid, key):
