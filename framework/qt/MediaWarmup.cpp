@@ -1,5 +1,7 @@
 #include "framework/qt/MediaWarmup.h"
 
+#include "framework/qt/DecoderThreads.h"
+
 #include <gst/gst.h>
 
 #include <dlfcn.h>
@@ -23,6 +25,8 @@ void Warm(const QByteArray& qtMediaPlugin) {
   // GStreamer serialises initialisation and plugin loading itself; the GUI thread's own
   // gst_init (Qt's backend, the QuickTime check) then finds the work done or waits for it.
   if (!gst_init_check(nullptr, nullptr, nullptr)) return;
+  // Before any pipeline: the first movie's decoder already takes its thread count.
+  LimitVideoDecoderThreads();
   // First Qt's own GStreamer plugin and the libraries it links, which the first player needs
   // before any decoder; QPluginLoader then finds it loaded. Never closed, as Qt keeps it too.
   if (!qtMediaPlugin.isEmpty()) dlopen(qtMediaPlugin.constData(), RTLD_NOW);

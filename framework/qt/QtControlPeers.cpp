@@ -17,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/qt/DecoderThreads.h"
 #include "framework/qt/QtPaths.h"
 #include "framework/qt/QtPeers.h"
 
@@ -404,6 +405,8 @@ void MoviePeer::ensurePlayer() {
     audio_->setMuted(false);
     audio_->setVolume(static_cast<float>(movie_->controller()->volume()->value()) / 100.0f);
   } else {
+    // Done by the media warm-up as a rule; here too, in case it has not got that far.
+    LimitVideoDecoderThreads();
     // Only now: with no decoders at hand, merely constructing a QMediaPlayer can crash.
     player_ = new QMediaPlayer();
     audio_ = new QAudioOutput(player_);

@@ -1,0 +1,21 @@
+#pragma once
+// How many threads the video decoders of our movies decode with.
+//
+// A frame-threaded decoder holds back one frame per thread before its first picture comes out,
+// and opening it builds a decoding context for each thread: with a thread per core, a lesson's
+// first frame waited some 30 ms for the decoder alone. One thread decodes a course's pictures
+// several times faster than they play, so pictures up to 1280 x 720 get one; larger ones keep
+// the decoder's own choice.
+
+namespace fw::qt {
+
+// The decoding threads for a picture of width x height: 1, or 0 for the decoder's own choice
+// (also for a size not known).
+int DecoderThreadsFor(int width, int height);
+
+// From now on every video decoder GStreamer builds in this process, in any pipeline, decodes
+// with DecoderThreadsFor its picture size. Initialises GStreamer if need be; later calls do
+// nothing. Thread-safe.
+void LimitVideoDecoderThreads();
+
+}  // namespace fw::qt
