@@ -276,6 +276,9 @@ TEST_F(MovieTest, ControllerRewindsPausesAndResumesTheMovie) {
   EXPECT_TRUE(bar->isEnabled());
   auto* media = fw::qt::MediaPlayerOf(*player_);
   ASSERT_NE(media, nullptr);
+  // The picture can run before the whole movie is loaded (its sound still on the way, on a
+  // busy machine); until then QMediaPlayer ignores a seek.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media->isSeekable(); }, 20000));
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 1.2; }, 20000));
   bar->stepBack()->click();
