@@ -3,7 +3,11 @@
 resident memory, open file descriptors and threads are read at the start and every 100 cycles.
 Not a test: a leak per cycle shows as steady growth between the later readings.
 
-    python3 bench/soak.py [--build BUILD_DIR] [--cycles 1000]
+    python3 bench/soak.py [--build BUILD_DIR] [--cycles 1000] [--exit]
+
+With --exit the program ends by its "ESCI" button after the last cycle and must end with 0:
+in a sanitizer build (tools/kelvora.sh sanitize) its leak check then covers every cycle, and any
+report it printed on the way fails the soak.
 
 Uses the end-to-end helpers (a temporary disc with the presentation and lesson 0101, Xvfb
 started with -displayfd); clicks are spaced beyond the double-click interval, as a person's.
@@ -35,6 +39,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(ROOT / "build"), help="the build directory (default build/)")
     parser.add_argument("--cycles", type=int, default=1000)
+    parser.add_argument("--exit", action="store_true", help='end by "ESCI" and require status 0')
     args = parser.parse_args()
     build = Path(args.build).resolve()
     os.environ.setdefault("KELVORA_BUILD_DIR", str(build))
@@ -63,6 +68,12 @@ def main():
                 print(f"cycle {cycle:5d}: {readings[-1][1]}  ({rate:.2f} cycles/s)", flush=True)
         if not s.running():
             sys.exit(f"the program ended with status {s.program.returncode}")
+        if args.exit:
+            s.click_in(page, *e2e.EXIT_BUTTON)
+            status = s.wait_exit(timeout=120)  # a sanitizer build's leak check takes its time
+            if status != 0:
+                sys.exit(f'"ESCI" ended the program with status {status}')
+            print('ended by "ESCI" with status 0')
     first, after_100, last = readings[0][1], dict(readings).get(100), readings[-1][1]
     print(f"start: {first}")
     if after_100:

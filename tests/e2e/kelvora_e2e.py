@@ -31,6 +31,8 @@ MOVIE_AREA = (26, 6, 948, 648)
 # Centres of the player window's back button and web link, inside the window.
 BACK_BUTTON = (788 + 186 // 2, 676 + 22 // 2)
 WEB_LINK = (821 + 153 // 2, 659 + 14 // 2)
+# Centre of a page's "ESCI" button, inside the page window.
+EXIT_BUTTON = (915 + 65 // 2, 667 + 22 // 2)
 
 # Time between two clicks of a test: more than the desktop's double-click interval (400 ms
 # unless the desktop says otherwise), so that no click is taken for the second of a double-click.

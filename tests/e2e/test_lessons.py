@@ -8,6 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
+    EXIT_BUTTON,
     MOVIE_AREA,
     TITLE_PATTERN,
     Disc,
@@ -18,9 +19,8 @@ from kelvora_e2e import (  # noqa: E402
     wait_until,
 )
 
-# Page 1's label of lesson "0101" and its Exit button, inside the page window.
+# Page 1's label of lesson "0101", inside the page window.
 LESSON_0101 = (439, 70, 240, 14)
-EXIT_BUTTON = (915 + 65 // 2, 667 + 22 // 2)
 
 
 class LessonTest(unittest.TestCase):

@@ -11,6 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from kelvora_e2e import (  # noqa: E402
+    EXIT_BUTTON,
     MOVIE_AREA,
     PLAYER_TITLE,
     Disc,
@@ -21,10 +22,9 @@ from kelvora_e2e import (  # noqa: E402
 )
 
 IMPRINT = os.environ.get("KELVORA_IMPRINT", "Edizioni Kelvora")
-# Page 1's "Redazione" label (opens the credits window), "Foto XJ" label and Exit button.
+# Page 1's "Redazione" label (opens the credits window) and "Foto XJ" label.
 REDAZIONE = (32 + 108 // 2, 565 + 19 // 2)
 FOTO_XJ = (781 + 133 // 2, 671 + 15 // 2)
-EXIT_BUTTON = (915 + 65 // 2, 667 + 22 // 2)
 
 
 class OddDiscTest(unittest.TestCase):
