@@ -13,7 +13,7 @@ build=${KELVORA_BUILD_DIR:-$root/build}
 jobs=${KELVORA_JOBS:-$(nproc)}
 
 packages=(
-  cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgstreamer1.0-dev libxcb1-dev
+  cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libxcb1-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg xvfb xauth xdotool x11-utils googletest libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core clang-format python3

@@ -21,11 +21,13 @@
 #include <QTimer>
 #include <QUrl>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "framework/qt/MediaWarmup.h"
+#include "framework/qt/PlayerPool.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
@@ -36,6 +38,9 @@ namespace {
 // loop (modal boxes included) until QCoreApplication::exec() starts again.
 bool g_quitOutsideLoop = false;
 bool g_inLoop = false;
+
+// How long the end waits for a movie player still busy, perhaps for ever.
+constexpr std::chrono::milliseconds kStuckPlayerPatience{500};
 
 // The whole content of a regular file, or nothing. Opened without blocking and checked after
 // opening: a FIFO or a device under a picture's name must not hang the GUI thread. The path
@@ -78,8 +83,9 @@ class QtBackend final : public fw::Backend {
     stopTimers();
     // Widgets of released windows wait for deleteLater; outside any handler they can go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // And the movies of released windows: nothing may play or hold a file past the run.
-    FinishRetiredPlayers(false);
+    // And every movie player: nothing may play or hold a file past the run, and a player
+    // stuck in the read of a bad disc must not hold the program's end.
+    PlayerPool::Get().endAll(kStuckPlayerPatience);
   }
 
   std::unique_ptr<fw::WindowPeer> createWindowPeer(fw::Window& window) override {
@@ -265,10 +271,8 @@ std::unique_ptr<fw::Backend> MakeBackend(int& argc, char** argv) {
       SayNoDisplay(argc > 0 ? argv[0] : nullptr);
       return nullptr;
     }
-    // GStreamer plays the course; Qt 6.4's FFmpeg backend crashes without an audio device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // While the application and the windows are built, the first movie's plugins load.
-    if (qgetenv("QT_MEDIA_BACKEND") == "gstreamer") StartMediaWarmup();
+    StartMediaWarmup();
     // Our widgets are all raster. It also keeps QVideoFrame::toImage() on the CPU: through
     // OpenGL it would render and read back every frame, and start a GL context for the first.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);

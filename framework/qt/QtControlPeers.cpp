@@ -1,33 +1,17 @@
-#include <malloc.h>
-
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QPalette>
-#include <QSlider>
-#include <QThread>
-#include <QToolButton>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "framework/qt/DecoderThreads.h"
-#include "framework/qt/QtPaths.h"
+#include "framework/qt/PlayerPool.h"
 #include "framework/qt/QtPeers.h"
 
 namespace fw::qt {
 
 namespace {
-constexpr qint64 kStepMilliseconds = 5000;
-// How long a retired player waits before its pipeline is torn down: long enough for the
-// window shown in its place to be painted first.
-constexpr int kRetireDelayMilliseconds = 200;
+constexpr std::int64_t kStepMilliseconds = 5000;
 }  // namespace
 
 QString SystemFontFamily() {
@@ -166,7 +150,7 @@ void LabelPeer::applyOwn(std::string_view name) {
 PushButtonPeer::PushButtonPeer(fw::Control& button) : RectPeer(button) {
   button_ = new QPushButton(parentWidget());
   // A push button takes no keyboard focus, as on the platform the design was made for: a
-  // focused one is pressed by Space, and Space would end the session on "ESCI".
+  // focused one would be pressed by a stray Space or Return.
   if (button.kind() == fw::ControlKind::PushButton) button_->setFocusPolicy(Qt::NoFocus);
   ControlLinkPtr link = link_;
   QObject::connect(button_, &QPushButton::clicked, button_, [link] { Dispatch(link, fw::event::Action); });
@@ -231,204 +215,134 @@ void LinePeer::applyOwn(std::string_view name) {
 
 // ---- MoviePlayer ----
 
-MoviePeer::MoviePeer(fw::MoviePlayer& player) : RectPeer(player) {
+// What the player's news reach: cleared when the peer goes, so that news still on their way
+// to the GUI thread find nobody.
+struct MoviePeer::Link {
+  MoviePeer* peer;
+};
+
+MoviePeer::MoviePeer(fw::MoviePlayer& player)
+    : RectPeer(player), newsLink_(std::make_shared<Link>(Link{this})) {
   movie_ = new MovieWidget(parentWidget());
-  movie_->controller()->setEnabled(false);  // nothing to control before a movie
+  MovieControllerBar* bar = movie_->controller();
+  bar->setEnabled(false);  // nothing to control before a movie
+  // What the user asks of the controller goes to the player this peer has at that moment.
+  const std::weak_ptr<Link> link = newsLink_;
+  const auto withPlayer = [link](auto action) {
+    return [link, action](auto... args) {
+      if (auto l = link.lock(); l && l->peer && l->peer->engine_)
+        action(*l->peer, *l->peer->engine_, args...);
+    };
+  };
+  QObject::connect(bar, &MovieControllerBar::playRequested, bar,
+                   withPlayer([](MoviePeer& self, MovieEngine& e) {
+                     self.await(e.play());
+                     self.report_.playing = true;
+                     self.showReport();
+                   }));
+  QObject::connect(bar, &MovieControllerBar::pauseRequested, bar,
+                   withPlayer([](MoviePeer& self, MovieEngine& e) {
+                     self.await(e.pause());
+                     self.report_.playing = false;
+                     self.showReport();
+                   }));
+  QObject::connect(bar, &MovieControllerBar::stepRequested, bar,
+                   withPlayer([](MoviePeer& self, MovieEngine&, int direction) { self.step(direction); }));
+  QObject::connect(bar, &MovieControllerBar::seekRequested, bar,
+                   withPlayer([](MoviePeer& self, MovieEngine& e, qint64 ms) {
+                     self.await(e.seek(ms));
+                     self.report_.positionMs = ms;
+                   }));
+  QObject::connect(bar, &MovieControllerBar::volumeRequested, bar,
+                   withPlayer([](MoviePeer&, MovieEngine& e, int percent) { e.setVolume(percent / 100.0); }));
+  QObject::connect(bar, &MovieControllerBar::muteRequested, bar,
+                   withPlayer([](MoviePeer& self, MovieEngine& e, bool muted) {
+                     e.setMuted(muted);
+                     self.report_.muted = muted;
+                     self.showReport();
+                   }));
   adopt(movie_);
+}
+
+MoviePeer::~MoviePeer() {
+  retirePlayer();
+  newsLink_->peer = nullptr;
+}
+
+void MoviePeer::applyGeometry() {
+  RectPeer::applyGeometry();
+  if (engine_ && movie_) engine_->setDisplaySize(movie_->frameArea().size());
 }
 
 void MoviePeer::applyOwn(std::string_view name) {
   if (!(name.empty() || name == "Controller" || name == "HasStep" || name == "Speaker")) return;
   movie_->controller()->configure(control_.getBool("HasStep"), control_.getBool("Speaker"));
   movie_->setControllerShown(control_.getInt("Controller") != 0);
+  if (engine_) engine_->setDisplaySize(movie_->frameArea().size());
 }
 
-void MoviePeer::connectController() {
+void MoviePeer::takePlayer() {
+  if (engine_) return;
+  engine_ = &PlayerPool::Get().take();
+  const std::weak_ptr<Link> link = newsLink_;
+  engine_->setListener([link] {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app,
+          [link] {
+            if (auto l = link.lock(); l && l->peer) l->peer->onNews();
+          },
+          Qt::QueuedConnection);
+  });
+  engine_->setDisplaySize(movie_->frameArea().size());
+  // A kept player comes with the last movie's sound: it starts as the new controller shows it.
   MovieControllerBar* bar = movie_->controller();
-  QMediaPlayer* player = player_;
-  QAudioOutput* audio = audio_;
+  engine_->setVolume(bar->volumeLevel() / 100.0);
+  engine_->setMuted(false);
+  report_.muted = false;
   bar->setEnabled(true);
-  QObject::connect(bar->playPause(), &QToolButton::clicked, player, [player] {
-    if (player->playbackState() == QMediaPlayer::PlayingState)
-      player->pause();
-    else
-      player->play();
-  });
-  // A step skips a few seconds, back or ahead, and keeps playing or pausing: what a lesson
-  // needs to see a passage again.
-  const auto step = [player](int direction) {
-    player->setPosition(std::clamp<qint64>(player->position() + direction * kStepMilliseconds, 0,
-                                           std::max<qint64>(0, player->duration() - 1)));
-  };
-  QObject::connect(bar->stepBack(), &QToolButton::clicked, player, [step] { step(-1); });
-  QObject::connect(bar->stepForward(), &QToolButton::clicked, player, [step] { step(+1); });
-  QObject::connect(bar->position(), &QSlider::sliderMoved, player,
-                   [player](int ms) { player->setPosition(ms); });
-  QObject::connect(bar->position(), &QSlider::actionTriggered, player, [player, bar](int action) {
-    // A click on the groove moves the slider by a page: follow it.
-    if (action != QAbstractSlider::SliderMove) player->setPosition(bar->position()->sliderPosition());
-  });
-  QObject::connect(player, &QMediaPlayer::durationChanged, bar, [bar](qint64 ms) { bar->showDuration(ms); });
-  QObject::connect(player, &QMediaPlayer::positionChanged, bar, [bar](qint64 ms) { bar->showPosition(ms); });
-  QObject::connect(
-      player, &QMediaPlayer::playbackStateChanged, bar,
-      [bar](QMediaPlayer::PlaybackState state) { bar->showPlaying(state == QMediaPlayer::PlayingState); });
-  QObject::connect(bar->mute(), &QToolButton::clicked, audio,
-                   [audio] { audio->setMuted(!audio->isMuted()); });
-  QObject::connect(audio, &QAudioOutput::mutedChanged, bar, [bar](bool muted) { bar->showMuted(muted); });
-  QObject::connect(bar->volume(), &QSlider::valueChanged, audio,
-                   [audio](int v) { audio->setVolume(v / 100.0f); });
-}
-
-MoviePeer::~MoviePeer() { retirePlayer(); }
-
-namespace {
-
-// The thread that video sinks live on. GStreamer's video sink hands each frame to its sink's
-// thread and waits for it; on the GUI thread, every call that waits for the pipeline there
-// (stop, a new source, destruction) would wait for the sink while the sink waits for it,
-// until the sink's 300 ms timeout broke the tie.
-QThread* FrameThread() {
-  // Never destroyed: a sink may outlive any backend, and a running QThread's destructor aborts.
-  static QThread* const thread = [] {
-    auto* t = new QThread();
-    t->setObjectName(QStringLiteral("movie frames"));
-    t->start();
-    return t;
-  }();
-  return thread;
-}
-
-// An object on the frame thread, to run work there.
-QObject* FrameThreadContext() {
-  static QObject* const context = [] {
-    auto* object = new QObject();
-    object->moveToThread(FrameThread());
-    return object;
-  }();
-  return context;
-}
-
-struct RetiredPlayer {
-  QPointer<QMediaPlayer> player;
-  QPointer<QVideoSink> sink;
-};
-
-std::vector<RetiredPlayer>& Retired() {
-  static auto* const list = new std::vector<RetiredPlayer>();  // outlives every backend
-  return *list;
-}
-
-// One retired player kept stopped and empty for the next movie: a new player would build its
-// pipeline and probe the audio outputs again, which the user would wait for at every lesson.
-RetiredPlayer& Spare() {
-  static auto* const spare = new RetiredPlayer();  // outlives every backend
-  return *spare;
-}
-
-void Destroy(const RetiredPlayer& retired) {
-  // Stops the pipeline and lets go of the file and the sink, which goes on its own thread.
-  delete retired.player;
-  if (retired.sink) retired.sink->deleteLater();
-}
-
-void RetirePlayer(QMediaPlayer* player, QVideoSink* sink) {
-  Retired().push_back({player, sink});
-  if (Retired().size() == 1)
-    QTimer::singleShot(kRetireDelayMilliseconds, QCoreApplication::instance(),
-                       [] { FinishRetiredPlayers(); });
-}
-
-}  // namespace
-
-int RetiredPlayerCount() { return static_cast<int>(Retired().size()); }
-
-void FinishRetiredPlayers(bool keepSpare) {
-  std::vector<RetiredPlayer> batch = std::move(Retired());
-  Retired().clear();
-  if (!keepSpare && Spare().player) {
-    batch.push_back(Spare());
-    Spare() = {};
-  }
-  for (const RetiredPlayer& retired : batch) {
-    if (keepSpare && !Spare().player && retired.player && retired.sink) {
-      // Stopped and without a source: nothing plays and no file stays open.
-      retired.player->stop();
-      retired.player->setSource(QUrl());
-      Spare() = retired;
-      continue;
-    }
-    Destroy(retired);
-  }
-#ifdef __GLIBC__
-  // A pipeline's threads leave their freed memory in malloc's per-thread arenas, where it
-  // would stay: lesson after lesson the program grew by tens of megabytes. Handing it back
-  // takes some milliseconds: on the frame thread, after the sinks, not on the GUI thread.
-  if (!batch.empty())
-    QMetaObject::invokeMethod(
-        FrameThreadContext(), [] { malloc_trim(0); }, Qt::QueuedConnection);
-#endif
 }
 
 void MoviePeer::retirePlayer() {
-  if (!player_) return;
-  // First every way back into the widget: from here on no frame, error or state reaches it,
-  // and no click of the controller reaches the player. Qt's own connections stay.
-  if (movie_) {
-    MovieControllerBar* bar = movie_->controller();
-    QObject::disconnect(sink_, nullptr, movie_, nullptr);
-    QObject::disconnect(player_, nullptr, movie_, nullptr);
-    QObject::disconnect(player_, nullptr, bar, nullptr);
-    QObject::disconnect(audio_, nullptr, bar, nullptr);
-    for (QObject* control : bar->findChildren<QObject*>()) {
-      QObject::disconnect(control, nullptr, player_, nullptr);
-      QObject::disconnect(control, nullptr, audio_, nullptr);
-    }
-    bar->setEnabled(false);
-  }
-  // Silent at once; the rest of the teardown waits for RetirePlayer's timer.
-  if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
-  RetirePlayer(player_, sink_);
-  player_ = nullptr;
-  sink_ = nullptr;
-  audio_ = nullptr;
+  if (!engine_) return;
+  MovieEngine& player = *engine_;
+  engine_ = nullptr;
+  movieNumber_ = 0;
+  report_ = {};
+  if (movie_) movie_->controller()->setEnabled(false);
+  PlayerPool::Get().retire(player);
 }
 
-void MoviePeer::ensurePlayer() {
-  if (player_) return;
-  if (Spare().player && Spare().sink && Spare().player->audioOutput()) {
-    player_ = Spare().player;
-    sink_ = Spare().sink;
-    audio_ = Spare().player->audioOutput();
-    Spare() = {};
-    // As a new output starts, and as the new controller shows it.
-    audio_->setMuted(false);
-    audio_->setVolume(static_cast<float>(movie_->controller()->volume()->value()) / 100.0f);
-  } else {
-    // Done by the media warm-up as a rule; here too, in case it has not got that far.
-    LimitVideoDecoderThreads();
-    // Only now: with no decoders at hand, merely constructing a QMediaPlayer can crash.
-    player_ = new QMediaPlayer();
-    audio_ = new QAudioOutput(player_);
-    player_->setAudioOutput(audio_);
-    sink_ = new QVideoSink();
-    sink_->moveToThread(FrameThread());  // before the player builds its GStreamer sink
-    player_->setVideoSink(sink_);
+void MoviePeer::onNews() {
+  if (!engine_ || !movie_) return;
+  MovieEngine::News news = engine_->collect();
+  if (news.report.request >= awaited_) {
+    report_ = news.report;
+    // A file that holds no playable movie shows nothing; the program is told nothing.
+    if (report_.failed) movie_->clear();
   }
-  // Queued to the widget: delivered only while the widget is whole.
-  QPointer<MovieWidget> target = movie_;
-  QObject::connect(
-      sink_, &QVideoSink::videoFrameChanged, movie_,
-      [target](const QVideoFrame& frame) {
-        if (target && frame.isValid()) target->setFrame(frame.toImage());
-      },
-      Qt::QueuedConnection);
-  // A file that holds no playable movie shows nothing; the program is told nothing.
-  QObject::connect(player_, &QMediaPlayer::errorOccurred, movie_,
-                   [target](QMediaPlayer::Error, const QString&) {
-                     if (target) target->clear();
-                   });
-  connectController();
+  if (!news.frame.isNull() && news.frameMovie == movieNumber_ && !report_.failed)
+    movie_->setFrame(std::move(news.frame));
+  showReport();
+}
+
+void MoviePeer::showReport() {
+  if (!movie_) return;
+  MovieControllerBar* bar = movie_->controller();
+  bar->showDuration(report_.durationMs);
+  bar->showPosition(report_.positionMs);
+  bar->showPlaying(report_.playing);
+  bar->showMuted(report_.muted);
+}
+
+// A step skips a few seconds, back or ahead, and keeps playing or pausing: what a lesson needs
+// to see a passage again.
+void MoviePeer::step(int direction) {
+  const std::int64_t target = std::clamp<std::int64_t>(report_.positionMs + direction * kStepMilliseconds, 0,
+                                                       std::max<std::int64_t>(0, report_.durationMs - 1));
+  await(engine_->seek(target));
+  report_.positionMs = target;
+  showReport();
 }
 
 void MoviePeer::movieChanged() {
@@ -436,36 +350,37 @@ void MoviePeer::movieChanged() {
   const auto& model = static_cast<const fw::MoviePlayer&>(control_);
   movie_->clear();
   if (!model.Movie()) {
-    if (player_) {
-      player_->stop();
-      player_->setSource(QUrl());
-    }
+    if (engine_) await(engine_->unload());
+    movieNumber_ = 0;
+    report_ = MovieReport{.volume = report_.volume, .muted = report_.muted};
+    showReport();
     return;
   }
-  ensurePlayer();
-  player_->stop();
-  player_->setSource(LocalFileUrl(model.Movie()->file()));
-  if (model.AutoPlay()) {
-    player_->setPosition(0);
-    player_->play();
-  }
+  takePlayer();
+  movieNumber_ = engine_->open(model.Movie()->file(), model.AutoPlay());
+  await(movieNumber_);
+  report_ = MovieReport{
+      .playing = model.AutoPlay(), .loaded = true, .volume = report_.volume, .muted = report_.muted};
+  showReport();
 }
 
 void MoviePeer::stopMovie() {
-  if (player_) player_->stop();
+  if (!engine_ || movieNumber_ == 0) return;
+  await(engine_->stop());
+  report_.positionMs = 0;
+  report_.playing = false;
+  showReport();
 }
 
 double MoviePeer::moviePosition() const {
-  if (!player_ || player_->source().isEmpty()) return 0.0;
-  return static_cast<double>(player_->position()) / 1000.0;
+  if (!engine_ || movieNumber_ == 0) return 0.0;
+  return static_cast<double>(std::max<std::int64_t>(0, report_.positionMs)) / 1000.0;
 }
 
 double MoviePeer::movieDuration() const {
-  if (!player_ || player_->source().isEmpty()) return 0.0;
-  return static_cast<double>(std::max<qint64>(0, player_->duration())) / 1000.0;
+  if (!engine_ || movieNumber_ == 0) return 0.0;
+  return static_cast<double>(std::max<std::int64_t>(0, report_.durationMs)) / 1000.0;
 }
-
-QMediaPlayer* MoviePeer::mediaPlayer() const { return player_; }
 
 void MoviePeer::close() {
   retirePlayer();
@@ -528,9 +443,9 @@ QWidget* WidgetOf(const fw::Control& control) {
   return peer ? peer->widget() : nullptr;
 }
 
-QMediaPlayer* MediaPlayerOf(const fw::Control& control) {
+MovieEngine* MovieEngineOf(const fw::Control& control) {
   auto* peer = dynamic_cast<MoviePeer*>(control.peer());
-  return peer ? peer->mediaPlayer() : nullptr;
+  return peer ? peer->engine() : nullptr;
 }
 
 }  // namespace fw::qt

@@ -13,11 +13,8 @@
 #include "framework/Backend.h"
 #include "framework/Control.h"
 #include "framework/Window.h"
+#include "framework/qt/MovieEngine.h"
 #include "framework/qt/QtWidgets.h"
-
-class QMediaPlayer;
-class QVideoSink;
-class QAudioOutput;
 
 namespace fw::qt {
 
@@ -142,6 +139,10 @@ class LinePeer final : public RectPeer {
   QPointer<LineWidget> line_;
 };
 
+class MovieEngine;
+
+// A movie control: its widget paints what the player sends; the player itself, with every call
+// that could wait, lives on a thread of its own (see PlayerPool).
 class MoviePeer final : public RectPeer {
  public:
   explicit MoviePeer(fw::MoviePlayer& player);
@@ -151,31 +152,32 @@ class MoviePeer final : public RectPeer {
   double moviePosition() const override;
   double movieDuration() const override;
   void close() override;
-  QMediaPlayer* mediaPlayer() const;
+  MovieEngine* engine() const { return engine_; }
 
  private:
+  struct Link;
+  void applyGeometry() override;
   void applyOwn(std::string_view name) override;
-  void ensurePlayer();
-  void connectController();
-  // Cuts the player off from the widget and hands it to RetirePlayer; idempotent.
+  void takePlayer();
+  // Hands the player back to the pool; idempotent. From here on no news reaches the widget.
   void retirePlayer();
+  void onNews();
+  // Reports of the state before request `number` are stale from now on.
+  void await(std::uint64_t number) { awaited_ = number; }
+  void showReport();
+  void step(int direction);
+
   QPointer<MovieWidget> movie_;
-  // Built with the first movie, never before. Not children of the widget: a retired player
-  // outlives it, and the widget's destructor must not run the player's.
-  QPointer<QMediaPlayer> player_;
-  QPointer<QVideoSink> sink_;  // lives on the frame thread
-  QPointer<QAudioOutput> audio_;
+  MovieEngine* engine_ = nullptr;  // lent by the pool from the first movie on
+  std::shared_ptr<Link> newsLink_;
+  MovieReport report_;  // what Position and Duration read: the last fresh report, or what a
+                        // request already made sure of
+  std::uint64_t awaited_ = 0;
+  std::uint64_t movieNumber_ = 0;  // the open request of the movie shown
 };
 
-// Players on their way out: already silent and cut off from every widget, destroyed a moment
-// later so that the click which ended a movie does not wait for its pipeline's teardown.
-// How many are waiting, and finishing them now: one is kept, stopped and empty, as the next
-// movie's player; at the backend's end (keepSpare false) that one goes too.
-int RetiredPlayerCount();
-void FinishRetiredPlayers(bool keepSpare = true);
-
-// The media player behind a MoviePlayer of the Qt backend; nullptr before its first movie.
-QMediaPlayer* MediaPlayerOf(const fw::Control& control);
+// The movie player behind a MoviePlayer of the Qt backend; nullptr before its first movie.
+MovieEngine* MovieEngineOf(const fw::Control& control);
 
 class TimerPeer final : public QtControlPeer {
  public:

@@ -140,7 +140,20 @@ MovieControllerBar::MovieControllerBar(QWidget* parent)
   row->addWidget(volume_);
   showPlaying(false);
   showMuted(false);
+  connect(playPause_, &QToolButton::clicked, this,
+          [this] { playing_ ? emit pauseRequested() : emit playRequested(); });
+  connect(stepBack_, &QToolButton::clicked, this, [this] { emit stepRequested(-1); });
+  connect(stepForward_, &QToolButton::clicked, this, [this] { emit stepRequested(+1); });
+  connect(position_, &QSlider::sliderMoved, this, [this](int ms) { emit seekRequested(ms); });
+  connect(position_, &QSlider::actionTriggered, this, [this](int action) {
+    // A click on the groove moves the slider by a page: the movie follows it.
+    if (action != QAbstractSlider::SliderMove) emit seekRequested(position_->sliderPosition());
+  });
+  connect(mute_, &QToolButton::clicked, this, [this] { emit muteRequested(!muted_); });
+  connect(volume_, &QSlider::valueChanged, this, [this](int percent) { emit volumeRequested(percent); });
 }
+
+int MovieControllerBar::volumeLevel() const { return volume_->value(); }
 
 void MovieControllerBar::configure(bool hasStep, bool speaker) {
   stepBack_->setVisible(hasStep);
@@ -150,10 +163,14 @@ void MovieControllerBar::configure(bool hasStep, bool speaker) {
 }
 
 void MovieControllerBar::showPlaying(bool playing) {
+  if (playing == playing_ && !playPause_->icon().isNull()) return;
+  playing_ = playing;
   playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 
 void MovieControllerBar::showMuted(bool muted) {
+  if (muted == muted_ && !mute_->icon().isNull()) return;
+  muted_ = muted;
   mute_->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
 }
 

@@ -73,12 +73,16 @@ class LineWidget final : public QWidget {
   QColor color_;
 };
 
-// The movie player's controller: play/pause, frame steps, a position slider and the sound.
+// The movie player's controller: play/pause, steps, a position slider and the sound. It knows
+// no player: it emits what the user asks for, and its slots show the player's state.
 class MovieControllerBar final : public QWidget {
+  Q_OBJECT
+
  public:
   static constexpr int kHeight = 26;
   explicit MovieControllerBar(QWidget* parent);
 
+  // Its parts, for tests that press them.
   QToolButton* playPause() const { return playPause_; }
   QToolButton* stepBack() const { return stepBack_; }
   QToolButton* stepForward() const { return stepForward_; }
@@ -88,9 +92,21 @@ class MovieControllerBar final : public QWidget {
 
   // What the controller shows: steps and the sound controls may be left out.
   void configure(bool hasStep, bool speaker);
+  // The sound level the user has set, 0 to 100.
+  int volumeLevel() const;
+
+ signals:
+  void playRequested();
+  void pauseRequested();
+  void stepRequested(int direction);  // -1 back, +1 ahead
+  void seekRequested(qint64 ms);
+  void volumeRequested(int percent);
+  void muteRequested(bool muted);
+
+ public slots:
   void showPlaying(bool playing);
   void showMuted(bool muted);
-  // The movie's length and position in milliseconds; ignored while the user drags.
+  // The movie's length and position in milliseconds; the position waits while the user drags.
   void showDuration(qint64 ms);
   void showPosition(qint64 ms);
 
@@ -101,6 +117,8 @@ class MovieControllerBar final : public QWidget {
   QSlider* position_;
   QToolButton* mute_;
   QSlider* volume_;
+  bool playing_ = false;
+  bool muted_ = false;
 };
 
 // MoviePlayer: the latest video frame on black, aspect ratio kept, centred, above its

@@ -1,19 +1,29 @@
 // The movie player on GStreamer: a generated QuickTime movie really plays and paints its
-// frames; broken files play nothing and crash nothing; the QuickTime check asks GStreamer.
+// frames; broken files, a read that never returns and a lost sound server hold nothing but
+// their own player; players are kept, retired and ended by one owner; the QuickTime check
+// asks GStreamer.
 
-#include <QAudioOutput>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <memory>
+#include <string>
 
 #include "QtTestSupport.h"
 #include "framework/FolderItem.h"
 #include "framework/Services.h"
+#include "framework/qt/MovieEngine.h"
+#include "framework/qt/PlayerPool.h"
 #include "framework/qt/QtPeers.h"
 
 namespace {
@@ -39,6 +49,9 @@ class MovieTest : public qttest::QtBackendTest {
     QFile empty(dir_->filePath("empty.mov"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
+    // Opening a FIFO for reading waits for a writer: a read that does not return, as on a
+    // drive that retries a scratch.
+    ASSERT_EQ(::mkfifo(dir_->filePath("stalled.mov").toLocal8Bit().constData(), 0600), 0);
   }
   static void TearDownTestSuite() { dir_.reset(); }
 
@@ -62,6 +75,19 @@ class MovieTest : public qttest::QtBackendTest {
     return fw::FolderItem(dir_->filePath(name).toStdString()).OpenAsMovie();
   }
   QWidget* widget() const { return fw::qt::WidgetOf(*player_); }
+  static fw::qt::PlayerPool& Pool() { return fw::qt::PlayerPool::Get(); }
+  static int Count(fw::qt::PlayerState state) { return Pool().count(state); }
+  static bool Settled() { return Count(fw::qt::PlayerState::Retired) == 0; }
+
+  // A second movie window, as the next lesson opens one.
+  static fw::MoviePlayer& OpenAnotherPlayer() {
+    fw::MoviePlayer* movie = nullptr;
+    OpenWindow("Other.Other", {{"Width", 400}, {"Height", 300}, {"Visible", true}}, [&](TestWindow& w) {
+      movie = &w.New<fw::MoviePlayer>("MoviePlayer1");
+      movie->apply({{"Left", 10}, {"Top", 10}, {"Width", 320}, {"Height", 240}, {"AutoPlay", true}});
+    });
+    return *movie;
+  }
 
   static std::unique_ptr<QTemporaryDir> dir_;
   TestWindow* window_ = nullptr;
@@ -70,15 +96,17 @@ class MovieTest : public qttest::QtBackendTest {
 
 std::unique_ptr<QTemporaryDir> MovieTest::dir_;
 
-TEST_F(MovieTest, NoMediaPlayerUntilAMovieIsSetAndZeroTimes) {
+using fw::qt::PlayerState;
+
+TEST_F(MovieTest, NoPlayerUntilAMovieIsSetAndZeroTimes) {
   ASSERT_NE(widget(), nullptr);
-  EXPECT_EQ(fw::qt::MediaPlayerOf(*player_), nullptr);
+  EXPECT_EQ(fw::qt::MovieEngineOf(*player_), nullptr);
   EXPECT_EQ(player_->Position(), 0.0);
   EXPECT_EQ(player_->Duration(), 0.0);
   EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
   player_->Stop();  // harmless without a movie
   player_->setMovie(nullptr);
-  EXPECT_EQ(fw::qt::MediaPlayerOf(*player_), nullptr);
+  EXPECT_EQ(fw::qt::MovieEngineOf(*player_), nullptr);
 }
 
 TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
@@ -97,17 +125,18 @@ TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
   EXPECT_TRUE(qttest::Near(image.pixelColor(image.width() - 5, image.height() / 2), Qt::black, 8));
   EXPECT_EQ(widget()->size(), QSize(320, 180));  // the control keeps its size
 
-  // Setting it again while it plays starts it from the beginning.
+  // Setting it again while it plays starts it from the beginning: at once for the model.
   const double before = player_->Position();
   player_->setMovie(Movie("x.mov"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() < before; }, 5000));
+  EXPECT_EQ(player_->Position(), 0.0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > before; }, 20000));
 
+  // Stop: stopped at once, and it stays so.
   player_->Stop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() == 0.0; }, 5000));
-  const double stopped = player_->Position();
+  EXPECT_EQ(player_->Position(), 0.0);
   QTest::qWait(300);
-  EXPECT_EQ(player_->Position(), stopped);
+  EXPECT_EQ(player_->Position(), 0.0);
+  EXPECT_FALSE(fw::qt::MovieEngineOf(*player_)->report().playing);
 
   // A nil movie stops and clears: black again, times 0.
   player_->setMovie(nullptr);
@@ -122,7 +151,7 @@ TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
     auto movie = Movie(name);
     ASSERT_NE(movie, nullptr);  // the file exists: the player gets it without a test
     player_->setMovie(movie);
-    QTest::qWait(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::MovieEngineOf(*player_)->report().failed; }, 20000));
     EXPECT_EQ(player_->Position(), 0.0);
     EXPECT_EQ(player_->Duration(), 0.0);
     EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
@@ -133,70 +162,156 @@ TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000));
 }
 
-TEST_F(MovieTest, ClosingTheWindowStopsThePlayingMovie) {
-  player_->setMovie(Movie("x.mov"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
-  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
-  ASSERT_NE(media, nullptr);
-  window_->Close();
-  EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
-  // Then it is kept for the next movie, stopped and empty: nothing left to hold the file.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::RetiredPlayerCount() == 0; }, 5000));
-  ASSERT_FALSE(media.isNull());
-  EXPECT_EQ(media->playbackState(), QMediaPlayer::StoppedState);
-  EXPECT_TRUE(media->source().isEmpty());
+// The widget shows only what the player last sent: while the GUI thread is busy the player
+// keeps one frame, the newest, and asks for the GUI's attention once.
+TEST_F(MovieTest, OnlyTheNewestFrameWaitsForTheGui) {
+  fw::qt::MovieEngine engine;
+  std::atomic<int> calls = 0;
+  engine.setListener([&] { ++calls; });
+  const std::uint64_t opened = engine.open(dir_->filePath("x.mov").toStdString(), true);
+  QElapsedTimer clock;
+  clock.start();
+  while (engine.report().positionMs < 1500 && clock.elapsed() < 20000) QThread::msleep(20);
+  ASSERT_GE(engine.report().positionMs, 1500) << "the movie did not play";
+  EXPECT_EQ(calls.load(), 1) << "once, until the news is collected";
+  fw::qt::MovieEngine::News news = engine.collect();
+  EXPECT_EQ(news.frameMovie, opened);
+  ASSERT_FALSE(news.frame.isNull());
+  EXPECT_TRUE(qttest::Near(news.frame.pixelColor(160, 120), Qt::red, 12));
+  // The player holds no other frame: the next one it sends is new.
+  EXPECT_TRUE(engine.collect().frame.isNull());
+  engine.end();
+  EXPECT_TRUE(engine.waitEnded(std::chrono::seconds(10)));
 }
 
-// The next window's movie plays on the kept player, from its own widget, at full volume.
-TEST_F(MovieTest, TheNextMoviePlaysOnTheKeptPlayer) {
+TEST_F(MovieTest, ClosingTheWindowRetiresThePlayerWhichIsKeptStoppedAndEmpty) {
   player_->setMovie(Movie("x.mov"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
-  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
-  media->audioOutput()->setMuted(true);
+  fw::qt::MovieEngine* engine = fw::qt::MovieEngineOf(*player_);
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(Count(PlayerState::Playing), 1);
   window_->Close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::RetiredPlayerCount() == 0; }, 5000));
+  EXPECT_EQ(Count(PlayerState::Retired), 1);
+  EXPECT_EQ(Count(PlayerState::Playing), 0);
+  ASSERT_TRUE(QTest::qWaitFor(Settled, 5000));
+  EXPECT_EQ(Count(PlayerState::Spare), 1);
+  const fw::qt::MovieReport report = engine->report();
+  EXPECT_TRUE(report.idle);
+  EXPECT_FALSE(report.playing);
+  EXPECT_FALSE(report.loaded);
+}
 
-  fw::MoviePlayer* movie = nullptr;
-  OpenWindow("Video.Video", {{"Width", 400}, {"Height", 300}, {"Visible", true}}, [&](TestWindow& w) {
-    movie = &w.New<fw::MoviePlayer>("MoviePlayer1");
-    movie->apply({{"Left", 10}, {"Top", 10}, {"Width", 320}, {"Height", 240}, {"AutoPlay", true}});
-  });
-  movie->setMovie(Movie("x.mov"));
-  EXPECT_EQ(fw::qt::MediaPlayerOf(*movie), media.data());
-  EXPECT_FALSE(media->audioOutput()->isMuted());
-  QWidget* shown = fw::qt::WidgetOf(*movie);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return movie->Position() > 0.2; }, 20000));
+// The next window's movie plays on the kept player, from its own widget, with the sound its
+// own controller shows, whatever the last movie's controller was set to.
+TEST_F(MovieTest, TheNextMoviePlaysOnTheKeptPlayerWithItsControllersSound) {
+  player_->apply({{"Controller", 2}, {"Speaker", true}});
+  player_->setMovie(Movie("x.mov"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
+  fw::qt::MovieEngine* engine = fw::qt::MovieEngineOf(*player_);
+  auto* bar = static_cast<fw::qt::MovieWidget*>(widget())->controller();
+  bar->volume()->setValue(10);
+  bar->mute()->click();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return engine->report().muted && engine->report().volume < 0.15; }, 5000));
+  window_->Close();
+  ASSERT_TRUE(QTest::qWaitFor(Settled, 5000));
+
+  fw::MoviePlayer& movie = OpenAnotherPlayer();
+  movie.setMovie(Movie("x.mov"));
+  EXPECT_EQ(fw::qt::MovieEngineOf(movie), engine);
+  QWidget* shown = fw::qt::WidgetOf(movie);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return movie.Position() > 0.2; }, 20000));
+  EXPECT_FALSE(engine->report().muted);
+  EXPECT_DOUBLE_EQ(engine->report().volume, 1.0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::Near(qttest::CentreColour(shown), Qt::red, 40); }, 5000))
       << "its frames reach the new widget";
 }
 
-// The widget's destructor must not run the player's: the player's last frames and signals
-// would reach a half-destroyed widget. The widget goes first, the silent player after it.
+// The widget may go before the player's last news arrive: they find nobody.
 TEST_F(MovieTest, AWindowDestroyedWhilePlayingLetsItsWidgetGoBeforeThePlayer) {
   player_->setMovie(Movie("x.mov"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
-  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
+  fw::qt::MovieEngine* engine = fw::qt::MovieEngineOf(*player_);
   QPointer<QWidget> movieWidget = widget();
-  ASSERT_NE(media, nullptr);
   fw::Runtime::get().guard([this] { window_->Close(); });  // destroyed once the "handler" ends
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(movieWidget.isNull());
-  ASSERT_FALSE(media.isNull());
-  EXPECT_NE(media->playbackState(), QMediaPlayer::PlayingState);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::RetiredPlayerCount() == 0; }, 5000));
-  EXPECT_TRUE(media.isNull() || media->source().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor(Settled, 5000));
+  EXPECT_TRUE(engine->report().idle);
 }
 
-// A backend that ends takes every retired player with it, at once.
-TEST_F(MovieTest, TheBackendsEndDestroysTheRetiredPlayers) {
+// A backend that ends takes every player with it.
+TEST_F(MovieTest, TheBackendsEndEndsEveryPlayer) {
   player_->setMovie(Movie("x.mov"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.2; }, 20000));
-  QPointer<QMediaPlayer> media = fw::qt::MediaPlayerOf(*player_);
   window_->Close();
-  EXPECT_EQ(fw::qt::RetiredPlayerCount(), 1);
+  EXPECT_EQ(Count(PlayerState::Retired), 1);
   fw::Runtime::shutdown();
-  EXPECT_TRUE(media.isNull());
-  EXPECT_EQ(fw::qt::RetiredPlayerCount(), 0);
+  for (PlayerState state : {PlayerState::Spare, PlayerState::Playing, PlayerState::Retired})
+    EXPECT_EQ(Count(state), 0);
+}
+
+// How long the GUI thread takes to run a call posted to it now.
+qint64 GuiAnswerMs() {
+  QElapsedTimer clock;
+  clock.start();
+  bool answered = false;
+  QTimer::singleShot(0, [&] { answered = true; });
+  while (!answered && clock.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  return clock.elapsed();
+}
+
+// Closing a playing movie costs the GUI thread no wait for the pipeline (about 20 ms is
+// normal; a call into GStreamer on this thread would cost hundreds).
+TEST_F(MovieTest, TheGuiAnswersAtOnceAfterAPlayingMovieCloses) {
+  for (int cycle = 0; cycle < 4; ++cycle) {
+    SCOPED_TRACE(cycle);
+    fw::MoviePlayer& movie = cycle == 0 ? *player_ : OpenAnotherPlayer();
+    movie.setMovie(Movie("x.mov"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movie.Position() > 0.3; }, 20000));
+    QElapsedTimer clock;
+    clock.start();
+    movie.Stop();
+    movie.window().Close();
+    EXPECT_LT(clock.elapsed() + GuiAnswerMs(), 250);
+    ASSERT_TRUE(QTest::qWaitFor(Settled, 5000));
+  }
+}
+
+// A read that never returns holds its own player only: the window closes at once, another
+// movie plays, and the backend's end does not wait for it.
+TEST_F(MovieTest, AStalledReadHoldsNothingButItsOwnPlayer) {
+  auto stalled = std::make_shared<fw::Movie>(dir_->filePath("stalled.mov").toStdString());
+  player_->setMovie(stalled);
+  fw::qt::MovieEngine* stuck = fw::qt::MovieEngineOf(*player_);
+  QTest::qWait(300);
+  EXPECT_FALSE(stuck->report().loaded) << "the open should still wait for the read";
+  QElapsedTimer clock;
+  clock.start();
+  player_->Stop();
+  window_->Close();
+  EXPECT_LT(clock.elapsed() + GuiAnswerMs(), 250);
+
+  fw::MoviePlayer& movie = OpenAnotherPlayer();
+  movie.setMovie(Movie("x.mov"));
+  EXPECT_NE(fw::qt::MovieEngineOf(movie), stuck);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return movie.Position() > 0.3; }, 20000));
+  movie.window().Close();
+
+  clock.restart();
+  fw::Runtime::shutdown();
+  EXPECT_LT(clock.elapsed(), 2000) << "the end waited for the stalled read";
+  // Let the reads go (each writer that comes and goes ends one), so that the player left
+  // behind can finish.
+  const QByteArray fifo = dir_->filePath("stalled.mov").toLocal8Bit();
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    ended = stuck->waitEnded(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(ended);
 }
 
 class QuickTimeTest : public qttest::QtBackendTest {
@@ -274,25 +389,24 @@ TEST_F(MovieTest, ControllerRewindsPausesAndResumesTheMovie) {
   player_->setMovie(Movie("x.mov"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000));
   EXPECT_TRUE(bar->isEnabled());
-  auto* media = fw::qt::MediaPlayerOf(*player_);
-  ASSERT_NE(media, nullptr);
-  // The picture can run before the whole movie is loaded (its sound still on the way, on a
-  // busy machine); until then QMediaPlayer ignores a seek.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return media->isSeekable(); }, 20000));
+  fw::qt::MovieEngine* engine = fw::qt::MovieEngineOf(*player_);
+  ASSERT_NE(engine, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine->report().seekable; }, 20000));
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 1.2; }, 20000));
   bar->stepBack()->click();
   EXPECT_TRUE(QTest::qWaitFor([&] { return player_->Position() < 1.0; }, 5000)) << "a step back rewinds";
 
   bar->playPause()->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return media->playbackState() == QMediaPlayer::PausedState; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->report().playing; }, 5000));
   QTest::qWait(500);
   const double paused = player_->Position();
   QTest::qWait(500);
   EXPECT_NEAR(player_->Position(), paused, 0.05) << "paused";
 
   bar->playPause()->click();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return media->playbackState() == QMediaPlayer::PlayingState; }, 5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return engine->report().playing && player_->Position() > paused + 0.2; }, 5000));
 }
 
 TEST_F(MovieTest, NoControllerBarWithoutAController) {

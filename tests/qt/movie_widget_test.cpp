@@ -110,4 +110,29 @@ TEST_F(MovieWidgetTest, EveryNewFrameShowsAtEverySize) {
   EXPECT_TRUE(Near(centre(), Qt::black, 0));
 }
 
+// A scaled frame is drawn smoothed: where two colours meet, the pixels between are blended,
+// not a hard step of one or the other. A frame at its own size is copied as it is.
+TEST_F(MovieWidgetTest, AScaledFrameIsSmoothedAndAFrameAtItsOwnSizeIsNot) {
+  QImage halves(4, 2, QImage::Format_RGB32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) halves.setPixelColor(x, y, x < 2 ? Qt::red : Qt::blue);
+  const auto blended = [](const QColor& c) {
+    return c.red() > 30 && c.red() < 225 && c.blue() > 30 && c.blue() < 225;
+  };
+
+  fw::qt::MovieWidget scaled(nullptr);
+  scaled.resize(400, 200);
+  scaled.setFrame(halves);
+  const QImage big = Shot(scaled);
+  int mixed = 0;
+  for (int x = 150; x < 250; ++x) mixed += blended(big.pixelColor(x, 100)) ? 1 : 0;
+  EXPECT_GT(mixed, 10) << "the red-blue edge of a frame drawn 100 times larger is a hard step";
+
+  fw::qt::MovieWidget exact(nullptr);
+  exact.resize(4, 2);
+  exact.setFrame(halves);
+  const QImage same = Shot(exact);
+  for (int x = 0; x < 4; ++x) EXPECT_FALSE(blended(same.pixelColor(x, 0))) << x;
+}
+
 }  // namespace
