@@ -17,6 +17,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg xvfb xauth xdotool x11-utils googletest libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core clang-format python3
+  fuse3 python3-fusepy pulseaudio pulseaudio-utils
 )
 
 say() { printf 'kelvora: %s\n' "$*" >&2; }

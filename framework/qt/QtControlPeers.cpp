@@ -309,7 +309,11 @@ void MoviePeer::retirePlayer() {
   engine_ = nullptr;
   movieNumber_ = 0;
   report_ = {};
-  if (movie_) movie_->controller()->setEnabled(false);
+  if (movie_) {
+    movie_->controller()->setEnabled(false);
+    // The frame shown holds its pipeline's frame buffers: they go back with the player.
+    movie_->clear();
+  }
   PlayerPool::Get().retire(player);
 }
 

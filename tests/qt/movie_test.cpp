@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -312,6 +313,39 @@ TEST_F(MovieTest, AStalledReadHoldsNothingButItsOwnPlayer) {
     ended = stuck->waitEnded(std::chrono::milliseconds(100));
   }
   EXPECT_TRUE(ended);
+}
+
+// Resident memory in KiB.
+long ResidentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+// Lesson after lesson the program must not grow: a pipeline's threads leave freed memory
+// behind in malloc's arenas unless it is handed back.
+TEST_F(MovieTest, MemoryStaysBoundedOverLessonAfterLesson) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
+#endif
+  long settledKiB = 0;
+  constexpr int kCycles = 24, kWarmUp = 1;
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    fw::MoviePlayer& movie = OpenAnotherPlayer();
+    movie.setMovie(Movie("x.mov"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movie.Position() > 0.3; }, 20000)) << cycle;
+    // As the back button does: the window goes once its handler ends.
+    fw::Runtime::get().guard([&] { movie.window().Close(); });
+    ASSERT_TRUE(QTest::qWaitFor(Settled, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (cycle + 1 == kWarmUp) settledKiB = ResidentKiB();
+  }
+  const long grownKiB = ResidentKiB() - settledKiB;
+  std::fprintf(stderr, "resident memory grew by %ld KiB over %d lessons\n", grownKiB, kCycles - kWarmUp);
+  // Measured here: 2 to 4 MiB; with the freed memory kept in the arenas, 6 to 9 MiB.
+  EXPECT_LT(grownKiB, 5 * 1024);
 }
 
 class QuickTimeTest : public qttest::QtBackendTest {

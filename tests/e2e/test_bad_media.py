@@ -1,0 +1,211 @@
+"""Movies a scratched disc or a broken machine hands the real program under Xvfb: a lesson
+whose reads stall, a lesson file that holds no movie, a picture too big for the machine, a
+sound server that dies during a lesson. None of them holds the menu."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from kelvora_e2e import (  # noqa: E402
+    BACK_BUTTON,
+    EXIT_BUTTON,
+    MOVIE_AREA,
+    TITLE_PATTERN,
+    Disc,
+    Session,
+    cache_dir,
+    centre,
+    open_page_one,
+    wait_changing_frames,
+    wait_until,
+)
+
+HERE = Path(__file__).resolve().parent
+# Page 1's labels of lessons "0101" and "0102", inside the page window.
+LESSON_0101 = (439, 70, 240, 14)
+LESSON_0102 = (439, 96, 250, 14)
+# The player's running time ("0:03 di 0:04"), inside the player window.
+RUNNING_TIME = (26, 659, 165, 13)
+# A freeze check, not a benchmark: a page normally shows some 30 ms after the back button,
+# and a call that waits for a stalled or broken movie costs a second or more.
+PAGE_WITHIN = 0.5
+
+
+def fusepy_python():
+    """An interpreter that has Debian's fusepy, or None."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if python and subprocess.run([python, "-c", "import fusepy"], capture_output=True).returncode == 0:
+            return python
+    return None
+
+
+def huge_movie():
+    """A 4000 x 3000 H.264 lesson of nine seconds, made once and cached."""
+    path = cache_dir() / "huge-4000x3000.mov"
+    if not path.exists():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        tmp = path.with_name(f".huge.{os.getpid()}.mov")
+        subprocess.run(
+            ["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
+             "-f", "lavfi", "-i", "testsrc2=size=4000x3000:rate=25:duration=9", "-f", "lavfi", "-i", "sine=d=9",
+             "-c:v", "libx264", "-preset", "ultrafast", "-crf", "35", "-pix_fmt", "yuv420p", "-g", "25",
+             "-c:a", "aac", str(tmp)],
+            check=True,
+        )
+        tmp.replace(path)
+    return path
+
+
+def resident_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024
+    raise AssertionError("no VmRSS")
+
+
+def play_lesson(s, page, lesson):
+    """Clicks the lesson on the page; returns the player window that shows it."""
+    s.click_in(page, *centre(lesson))
+    player = wait_until(
+        lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page), None), 60, "the lesson's player window"
+    )
+    wait_until(lambda: page not in s.program_windows(), 30, "the page to hide")
+    return player
+
+
+def back_to_page(test, s, player, page, within=PAGE_WITHIN):
+    """The back button; asserts the page is on screen within `within` seconds. Returns the time."""
+    s.click_in(player, *BACK_BUTTON)
+    start = time.monotonic()
+    wait_until(lambda: page in s.program_windows(), 30, "the page after the back button", interval=0.02)
+    took = time.monotonic() - start
+    test.assertLess(took, within, "the back button held the menu")
+    wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
+    return took
+
+
+class BadMediaTest(unittest.TestCase):
+    def test_a_lesson_whose_reads_stall_holds_only_itself(self):
+        python = fusepy_python()
+        if python is None or shutil.which("fusermount3") is None or not os.path.exists("/dev/fuse"):
+            self.skipTest("no FUSE here (python3-fusepy, fuse3, /dev/fuse)")
+        with Disc(codes=["_0", "0101", "0102"]) as disc:
+            real = disc.base / "real-video"
+            disc.video.rename(real)
+            disc.video.mkdir()
+            release = disc.base / "release"
+            fs = subprocess.Popen(
+                [python, str(HERE / "stalling_fs.py"), str(real), str(disc.video), "--stall", "0101.mov",
+                 "--after", "65536", "--release", str(release)],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            )
+            try:
+                wait_until(lambda: os.path.ismount(disc.video), 30, "the stalling file system")
+                with Session(disc, name="stalled_read") as s:
+                    _, page = open_page_one(s)
+                    player = play_lesson(s, page, LESSON_0101)
+                    time.sleep(1.5)  # well inside the stalled read
+                    took = back_to_page(self, s, player, page)
+                    print(f"stalled lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
+                    player = play_lesson(s, page, LESSON_0102)
+                    wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                    s.screenshot("another_lesson")
+                    back_to_page(self, s, player, page)
+                    s.click_in(page, *EXIT_BUTTON)
+                    start = time.monotonic()
+                    self.assertEqual(s.wait_exit(timeout=10), 0)
+                    ended = time.monotonic() - start
+                    print(f"stalled lesson: ESCI -> exit {ended * 1000:.0f} ms", file=sys.stderr)
+                    self.assertLess(ended, 3.0, "the end waited for the stalled read")
+            finally:
+                release.touch()
+                subprocess.run(["fusermount3", "-u", "-z", str(disc.video)], capture_output=True)
+                try:
+                    fs.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    fs.kill()
+                    fs.wait()
+
+    def test_a_lesson_file_that_holds_no_movie_leaves_the_menu_free(self):
+        with Disc(codes=["_0", "0101", "0102"]) as disc:
+            lesson = disc.video / "0101.mov"
+            lesson.unlink()
+            lesson.write_bytes(b"")
+            with Session(disc, name="empty_lesson") as s:
+                _, page = open_page_one(s)
+                player = play_lesson(s, page, LESSON_0101)
+                time.sleep(1.0)
+                took = back_to_page(self, s, player, page)
+                print(f"empty lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
+                player = play_lesson(s, page, LESSON_0102)
+                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                self.assertTrue(s.running())
+
+    def test_a_picture_too_big_for_the_machine_keeps_memory_bounded_and_the_menu_free(self):
+        with Disc(codes=["_0", "0102"]) as disc:
+            os.link(huge_movie(), disc.video / "0101.mov")
+            with Session(disc, name="huge_lesson") as s:
+                _, page = open_page_one(s)
+                player = play_lesson(s, page, LESSON_0101)
+                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                time.sleep(3.0)
+                at3 = resident_mib(s.program.pid)
+                time.sleep(5.0)
+                at8 = resident_mib(s.program.pid)
+                s.screenshot("huge")
+                print(f"huge lesson: resident {at3:.0f} MiB -> {at8:.0f} MiB", file=sys.stderr)
+                self.assertLess(at8 - at3, 150, "memory grows while the big picture plays")
+                took = back_to_page(self, s, player, page)
+                print(f"huge lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
+
+    def test_a_sound_server_that_dies_costs_only_the_sound(self):
+        if shutil.which("pulseaudio") is None:
+            self.skipTest("no pulseaudio here")
+        home = Path(tempfile.mkdtemp(prefix="kelvora-pulse-"))
+        socket = home / "native"
+        env = {"HOME": str(home), "XDG_RUNTIME_DIR": str(home), "PULSE_SERVER": f"unix:{socket}"}
+        server = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "-L", "module-null-sink", "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
+            env={**os.environ, **env}, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        )
+        try:
+            wait_until(lambda: socket.exists(), 30, "the private sound server")
+            with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name="sound_lost", extra_env=env) as s:
+                _, page = open_page_one(s)
+                player = play_lesson(s, page, LESSON_0101)
+                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                if shutil.which("pactl"):
+                    streams = subprocess.run(
+                        ["pactl", "list", "short", "sink-inputs"], env={**os.environ, **env}, capture_output=True,
+                        text=True, timeout=30,
+                    ).stdout
+                    self.assertTrue(streams.strip(), "the first lesson plays its sound on the server")
+                server.send_signal(signal.SIGKILL)
+                server.wait()
+                time.sleep(0.5)
+                back_to_page(self, s, player, page)
+                player = play_lesson(s, page, LESSON_0102)
+                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                # The running time runs too: it shows a later time a second on.
+                time_rect = s.window_rect(player, RUNNING_TIME)
+                wait_changing_frames(s, time_rect, timeout=10)
+                s.screenshot("silent_lesson")
+                self.assertTrue(s.running())
+        finally:
+            if server.poll() is None:
+                server.kill()
+                server.wait()
+            shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    unittest.main()
