@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include "QtTestSupport.h"
 #include "framework/qt/QtWidgets.h"
@@ -133,6 +134,43 @@ TEST_F(MovieWidgetTest, AScaledFrameIsSmoothedAndAFrameAtItsOwnSizeIsNot) {
   exact.setFrame(halves);
   const QImage same = Shot(exact);
   for (int x = 0; x < 4; ++x) EXPECT_FALSE(blended(same.pixelColor(x, 0))) << x;
+}
+
+// The controller knows no player: each part emits what the user asked for, and what it shows
+// comes only through its slots.
+TEST_F(MovieWidgetTest, TheControllerEmitsWhatTheUserAsksAndShowsWhatItIsTold) {
+  fw::qt::MovieControllerBar bar(nullptr);
+  QStringList asked;
+  QObject::connect(&bar, &fw::qt::MovieControllerBar::playRequested, [&] { asked << "play"; });
+  QObject::connect(&bar, &fw::qt::MovieControllerBar::pauseRequested, [&] { asked << "pause"; });
+  QObject::connect(&bar, &fw::qt::MovieControllerBar::stepRequested,
+                   [&](int direction) { asked << QStringLiteral("step %1").arg(direction); });
+  QObject::connect(&bar, &fw::qt::MovieControllerBar::seekRequested,
+                   [&](qint64 ms) { asked << QStringLiteral("seek %1").arg(ms); });
+  QObject::connect(&bar, &fw::qt::MovieControllerBar::volumeRequested,
+                   [&](int percent) { asked << QStringLiteral("volume %1").arg(percent); });
+  QObject::connect(&bar, &fw::qt::MovieControllerBar::muteRequested,
+                   [&](bool muted) { asked << QStringLiteral("mute %1").arg(muted); });
+
+  bar.playPause()->click();  // shows stopped: asks to play
+  bar.showPlaying(true);
+  bar.playPause()->click();  // shows playing: asks to pause
+  bar.stepBack()->click();
+  bar.stepForward()->click();
+  bar.mute()->click();
+  bar.showMuted(true);
+  bar.mute()->click();
+  bar.volume()->setValue(30);
+  bar.showDuration(4000);
+  bar.position()->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a click on the groove
+  EXPECT_EQ(asked, QStringList({"play", "pause", "step -1", "step 1", "mute 1", "mute 0", "volume 30",
+                                QStringLiteral("seek %1").arg(bar.position()->pageStep())}));
+  EXPECT_EQ(bar.volumeLevel(), 30);
+
+  asked.clear();
+  bar.showPosition(2500);  // showing the state asks for nothing
+  EXPECT_EQ(bar.position()->value(), 2500);
+  EXPECT_TRUE(asked.isEmpty());
 }
 
 }  // namespace
