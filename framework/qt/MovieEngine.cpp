@@ -102,25 +102,25 @@ struct MovieEngine::Pipeline {
 
   MovieEngine& engine;
   GstElement* playbin = nullptr;
-  GstElement* videoSink = nullptr;
   GstElement* soundSink = nullptr;  // the one playbin has now
   MovieReport state;                // what is reported, as this thread knows it
   bool wantPlaying = false;
   bool prerolled = false;
   bool atEnd = false;
   std::optional<std::int64_t> pendingSeek;  // asked for before the movie could seek
-  std::uint64_t movie = 0;                  // the open request being played
 
   bool create() {
     LimitVideoDecoderThreads();
-    playbin = gst_element_factory_make("playbin", nullptr);
+    GstElement* bin = gst_element_factory_make("playbin", nullptr);
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
-    if (!playbin || !sink) {
-      if (sink) gst_object_unref(gst_object_ref_sink(sink));
+    for (GstElement* made : {bin, sink})
+      if (made) gst_object_ref_sink(made);
+    if (!bin || !sink) {
+      for (GstElement* made : {bin, sink})
+        if (made) gst_object_unref(made);
       return false;
     }
-    gst_object_ref_sink(playbin);
-    videoSink = sink;
+    playbin = bin;
     GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx");
     // Only the newest frame waits: a painter slower than the decoder drops the older ones.
     g_object_set(sink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE, "enable-last-sample",
@@ -135,6 +135,7 @@ struct MovieEngine::Pipeline {
     };
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
     g_object_set(playbin, "video-sink", sink, "flags", kPlayVideo | kPlayAudio | kPlaySoftVolume, nullptr);
+    gst_object_unref(sink);  // playbin holds it
     GstBus* bus = gst_element_get_bus(playbin);
     gst_bus_set_sync_handler(
         bus,
@@ -168,10 +169,9 @@ struct MovieEngine::Pipeline {
 
   void open(const Request& r) {
     gst_element_set_state(playbin, GST_STATE_NULL);
-    movie = r.number;
     {
       const std::lock_guard lock(engine.mutex_);
-      engine.currentMovie_ = movie;
+      engine.currentMovie_ = r.number;
     }
     GstElement* sound = OpenSoundOutput();
     state.silent = sound == nullptr;
@@ -205,7 +205,6 @@ struct MovieEngine::Pipeline {
       engine.currentMovie_ = 0;
       engine.frame_ = QImage();
     }
-    movie = 0;
     const double volume = state.volume;
     const bool muted = state.muted;
     state = {};
@@ -350,6 +349,8 @@ struct MovieEngine::Pipeline {
         atEnd = true;
         wantPlaying = false;
         state.playing = false;
+        // Paused on the last frame: a step or a seek from here shows its frame and waits.
+        gst_element_set_state(playbin, GST_STATE_PAUSED);
         readDuration();
         state.positionMs = state.durationMs;
         break;

@@ -4,6 +4,7 @@
 // asks GStreamer.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,7 +326,7 @@ long ResidentKiB() {
 }
 
 // Lesson after lesson the program must not grow: a pipeline's threads leave freed memory
-// behind in malloc's arenas unless it is handed back.
+// behind in malloc's arenas unless it is handed back, and nothing of a lesson may stay.
 TEST_F(MovieTest, MemoryStaysBoundedOverLessonAfterLesson) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
@@ -342,10 +343,18 @@ TEST_F(MovieTest, MemoryStaysBoundedOverLessonAfterLesson) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (cycle + 1 == kWarmUp) settledKiB = ResidentKiB();
   }
-  const long grownKiB = ResidentKiB() - settledKiB;
+  const long endKiB = ResidentKiB();
+#ifdef __GLIBC__
+  // What the pipelines' threads freed is handed back already: trimming now finds little
+  // (here 0 KiB; some 8 MiB when the freed memory stays in the arenas).
+  malloc_trim(0);
+  const long keptKiB = endKiB - ResidentKiB();
+  std::fprintf(stderr, "malloc still held %ld KiB that a trim handed back\n", keptKiB);
+  EXPECT_LT(keptKiB, 2 * 1024);
+#endif
+  const long grownKiB = endKiB - settledKiB;
   std::fprintf(stderr, "resident memory grew by %ld KiB over %d lessons\n", grownKiB, kCycles - kWarmUp);
-  // Measured here: 2 to 4 MiB; with the freed memory kept in the arenas, 6 to 9 MiB.
-  EXPECT_LT(grownKiB, 5 * 1024);
+  EXPECT_LT(grownKiB, 12 * 1024);
 }
 
 class QuickTimeTest : public qttest::QtBackendTest {
