@@ -20,6 +20,10 @@ class Runtime;
 
 class Window : public PropertyHolder {
  public:
+  // The properties every window holds: its typed ones and the design-time values of its
+  // window table.
+  static PropertyNames propertyNamesOfWindows();
+
   // `instanceName` is the implicit-instance key, e.g. "Menu.Menu".
   explicit Window(std::string instanceName);
   ~Window() override;
@@ -93,6 +97,7 @@ class Window : public PropertyHolder {
   virtual void Layout() {}
   virtual void CreateControls() {}
   void propertyChanged(std::string_view name) override;
+  std::string describe() const override { return "window " + instanceName_; }
 
  private:
   void addControl(std::unique_ptr<Control> control);

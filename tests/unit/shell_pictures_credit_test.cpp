@@ -19,6 +19,8 @@ namespace {
 
 using fw::headless::HeadlessBackend;
 using kelvora::test::DiscFixture;
+using kelvora::test::IsMarked;
+using kelvora::test::Mark;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -204,22 +206,22 @@ TEST_F(DiscFixture, SecondOpenBringsTheSameWindowToTheFront) {
 
 TEST_F(DiscFixture, ChiudiAndTheCloseButtonCloseIt) {
   auto& first = kelvora::CreditInstance();
-  first.set("TestMark", true);
+  Mark(first);
   fw::headless::Action(first.control<fw::BevelButton>("BevelButton1"));
   EXPECT_EQ(OpenInstance("Credit.Credit"), nullptr);
 
   auto& second = kelvora::CreditInstance();
-  EXPECT_FALSE(second.has("TestMark")) << "a fresh window after closing";
+  EXPECT_FALSE(IsMarked(second)) << "a fresh window after closing";
   EXPECT_TRUE(second.Visible());
   EXPECT_EQ(second.control<fw::StaticText>("StaticText1").Text(), kelvora::settings::kCreditsText);
   EXPECT_EQ(second.control<fw::ImageWell>("insegnante").Image(), kelvora::teacher());
   EXPECT_EQ(PictureReads("teacher.jpg"), 1);
 
   // The window's own close button: the framework closes it the same way.
-  second.set("TestMark", true);
+  Mark(second);
   fw::Runtime::get().guard([&] { second.Close(); });
   EXPECT_EQ(OpenInstance("Credit.Credit"), nullptr);
-  EXPECT_FALSE(kelvora::CreditInstance().has("TestMark"));
+  EXPECT_FALSE(IsMarked(kelvora::CreditInstance()));
 }
 
 TEST_F(DiscFixture, CreditsWithoutTeacherPicture) {

@@ -22,6 +22,8 @@ namespace {
 
 using fw::headless::HeadlessBackend;
 using kelvora::test::DiscFixture;
+using kelvora::test::IsMarked;
+using kelvora::test::Mark;
 
 // A lesson click runs the routine as a handler: Quit unwinds it there.
 void Play(const std::string& code, const std::string& title) {
@@ -201,7 +203,7 @@ TEST_F(DiscFixture, BackButtonStopsClosesAndShowsPageOneWhereThePlayerStood) {
   StartProgram();
   fw::Window* page1 = OpenInstance("Menu.Menu");
   ASSERT_NE(page1, nullptr);
-  page1->set("TestMark", true);
+  Mark(*page1);
   auto& player = kelvora::VideoInstance();
   player.peerMoved(301, 207);  // the user moved the player window
 
@@ -215,7 +217,7 @@ TEST_F(DiscFixture, BackButtonStopsClosesAndShowsPageOneWhereThePlayerStood) {
 
   EXPECT_EQ(OpenInstance("Video.Video"), nullptr);
   EXPECT_EQ(OpenInstance("Menu.Menu"), page1) << "the same hidden page, not a new one";
-  EXPECT_TRUE(page1->has("TestMark"));
+  EXPECT_TRUE(IsMarked(*page1));
   EXPECT_EQ(page1->Left(), 301);
   EXPECT_EQ(page1->Top(), 207);
   EXPECT_EQ(VisibleWindowNames(), std::vector<std::string>{"Menu.Menu"});
@@ -242,7 +244,7 @@ TEST_P(BackToPage, ShowsThePageOfPaginaAttiva) {
   StartProgram();
   // The lesson came from this page: it exists, hidden.
   fw::Window& page = kelvora::PageByIndex(index);
-  page.set("TestMark", true);
+  Mark(page);
   kelvora::Module1::pagina_attiva = index;
   kelvora::VideoInstance().peerMoved(40, 50);
 
@@ -279,14 +281,14 @@ INSTANTIATE_TEST_SUITE_P(Outside, BackToNoPage,
 
 TEST_F(DiscFixture, LaterLessonBuildsANewPlayerWhereTheFrameworkPutsIt) {
   StartProgram();
-  kelvora::VideoInstance().set("TestMark", true);
+  Mark(kelvora::VideoInstance());
   fw::headless::Action(kelvora::VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
   ASSERT_EQ(OpenInstance("Video.Video"), nullptr);
 
   Play("0102", "02 Creare e gestire le aree di lavoro (9:29)");
   fw::Window* player = OpenInstance("Video.Video");
   ASSERT_NE(player, nullptr);
-  EXPECT_FALSE(player->has("TestMark"));
+  EXPECT_FALSE(IsMarked(*player));
   EXPECT_TRUE(player->Visible());
   EXPECT_FALSE(player->hasPosition()) << "only the presentation's player is centred";
   EXPECT_EQ(player->Width(), 1000);

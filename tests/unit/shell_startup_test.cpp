@@ -19,6 +19,8 @@
 namespace {
 
 using kelvora::test::DiscFixture;
+using kelvora::test::IsMarked;
+using kelvora::test::Mark;
 
 std::string ScreenMessage(int width, int height) {
   return "La risoluzione di questo schermo è di " + std::to_string(width) + " x " + std::to_string(height) +
@@ -136,13 +138,13 @@ TEST_F(DiscFixture, OpenEventReplacesTheDefaultWindow) {
     ASSERT_NE(defaultView, nullptr);
     EXPECT_FALSE(defaultView->Visible());
     EXPECT_EQ(OpenInstance("Video.Video"), nullptr);
-    defaultView->set("TestMark", true);
+    Mark(*defaultView);
   });
   ASSERT_NE(fw::Runtime::get().app(), nullptr);
   fw::Runtime::get().guard([] { fw::Runtime::get().app()->Event_Open(); });
   fw::Window* page1 = OpenInstance("Menu.Menu");
   ASSERT_NE(page1, nullptr);
-  EXPECT_FALSE(page1->has("TestMark"));
+  EXPECT_FALSE(IsMarked(*page1));
   EXPECT_EQ(page1->Left(), 12);
 }
 
