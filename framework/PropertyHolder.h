@@ -46,7 +46,7 @@ class PropertyHolder {
  protected:
   // Called after a change made through set() or apply().
   virtual void propertyChanged(std::string_view name) = 0;
-  // Who holds these properties, for messages: "window Menu.Menu, control lezione02".
+  // Who holds these properties, for messages: "window Window1.Window1, control Label1".
   virtual std::string describe() const = 0;
 
  private:

@@ -24,7 +24,7 @@ class Window : public PropertyHolder {
   // window table.
   static PropertyNames propertyNamesOfWindows();
 
-  // `instanceName` is the implicit-instance key, e.g. "Menu.Menu".
+  // `instanceName` is the implicit-instance key, e.g. "Window1.Window1".
   explicit Window(std::string instanceName);
   ~Window() override;
   Window(const Window&) = delete;

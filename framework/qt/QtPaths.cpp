@@ -32,8 +32,8 @@ QUrl LocalFileUrl(const std::filesystem::path& file) {
   if (error) path = file;
   const QByteArray bytes = QByteArray::fromStdString(path.native());
   if (IsUtf8(bytes)) return QUrl::fromLocalFile(QString::fromUtf8(bytes));
-  // Not UTF-8 (a disc under a Latin-1 folder name): the same file through its open folder,
-  // by a name that is all UTF-8 (the movies' own names are).
+  // Not UTF-8 (a file under a Latin-1 folder name): the same file through its open folder,
+  // by a name that is all UTF-8 (when the file's own name is).
   const QByteArray name = QByteArray::fromStdString(path.filename().native());
   const int folder = FolderHandle(path.parent_path());
   if (folder < 0 || !IsUtf8(name)) return QUrl::fromLocalFile(QString::fromUtf8(bytes));
