@@ -25,9 +25,9 @@ std::vector<std::string> EventsOf(EventOrder order) {
   return {};
 }
 
-PageDesign MakePage(std::int32_t indicePagina, std::vector<std::vector<ControlRow>> methods) {
+PageDesign MakePage(std::int32_t indice_pagina, std::vector<std::vector<ControlRow>> methods) {
   PageDesign page;
-  page.indicePagina = indicePagina;
+  page.indice_pagina = indice_pagina;
   for (auto& method : methods) {
     page.methodSizes.push_back(method.size());
     for (auto& row : method) page.rows.push_back(std::move(row));

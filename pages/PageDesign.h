@@ -45,13 +45,13 @@ struct ControlRow {
 };
 
 struct PageDesign {
-  std::int32_t indicePagina = 0;
+  std::int32_t indice_pagina = 0;
   std::vector<ControlRow> rows;          // creation order
   std::vector<std::size_t> methodSizes;  // rows made by CreateControls0, 1, 2 in turn
 };
 
 // A page from its creation methods' rows, each method's in creation order.
-PageDesign MakePage(std::int32_t indicePagina, std::vector<std::vector<ControlRow>> methods);
+PageDesign MakePage(std::int32_t indice_pagina, std::vector<std::vector<ControlRow>> methods);
 
 // A page has at most this many creation methods.
 inline constexpr std::size_t kMaxCreationMethods = 3;

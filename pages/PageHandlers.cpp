@@ -26,13 +26,13 @@ bool LessonLeave(fw::Control& me, const fw::EventArgs&) {
   return false;
 }
 
-fw::Handler LessonClick(std::string code, std::int32_t indicePagina) {
-  return [code = std::move(code), indicePagina](fw::Control& me, const fw::EventArgs&) {
+fw::Handler LessonClick(std::string code, std::int32_t indice_pagina) {
+  return [code = std::move(code), indice_pagina](fw::Control& me, const fw::EventArgs&) {
     auto& label = LabelOf(me);
     label.setTextColor(kLinkColour);
     label.setHelpTag(kVisitedHelpTag);
-    PageByIndex(indicePagina).setVisible(false);
-    Module1::pagina_attiva = indicePagina;
+    PageByIndex(indice_pagina).setVisible(false);
+    Module1::pagina_attiva = indice_pagina;
     // Read only now: the player gets the text as the label holds it after the page is gone.
     Module1::EseguiVideo(code, label.Text());
     return false;

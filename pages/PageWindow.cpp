@@ -52,7 +52,7 @@ fw::Handler PageWindow::HandlerFor(const ControlRow& row, const std::string& eve
   if (eventName == fw::event::MouseExit) return lesson ? &LessonLeave : &LinkLeave;
   switch (row.click) {
     case Click::Lesson:
-      return LessonClick(row.code, design_.indicePagina);
+      return LessonClick(row.code, design_.indice_pagina);
     case Click::Url:
       return UrlLinkClick(row.url);
     case Click::Credits:
@@ -60,7 +60,7 @@ fw::Handler PageWindow::HandlerFor(const ControlRow& row, const std::string& eve
     case Click::ExploreDisc:
       return &EsploraDvdMouseDown;
     case Click::PageLink:
-      return PageLinkClick(row.target, design_.indicePagina);
+      return PageLinkClick(row.target, design_.indice_pagina);
     case Click::Quit:
       return &BtnEsciAction;
     case Click::None:

@@ -15,7 +15,7 @@ class PageWindow : public fw::Window {
   PageWindow(std::string instanceName, const PageDesign& design);
 
   const PageDesign& design() const { return design_; }
-  std::int32_t indicePagina() const { return design_.indicePagina; }
+  std::int32_t indice_pagina() const { return design_.indice_pagina; }
 
  protected:
   void Layout() override;

@@ -19,8 +19,8 @@ Menu2& Menu2Instance() { return fw::ImplicitInstance<Menu2>("Menu2.Menu2"); }
 Menu3& Menu3Instance() { return fw::ImplicitInstance<Menu3>("Menu3.Menu3"); }
 Menu4& Menu4Instance() { return fw::ImplicitInstance<Menu4>("Menu4.Menu4"); }
 
-fw::Window& PageByIndex(std::int32_t indicePagina) {
-  switch (indicePagina) {
+fw::Window& PageByIndex(std::int32_t indice_pagina) {
+  switch (indice_pagina) {
     case 0:
       return MenuInstance();
     case 1:
@@ -32,7 +32,7 @@ fw::Window& PageByIndex(std::int32_t indicePagina) {
     case 4:
       return Menu4Instance();
     default:
-      throw fw::NilObjectException("NilObjectException: no page " + std::to_string(indicePagina));
+      throw fw::NilObjectException("NilObjectException: no page " + std::to_string(indice_pagina));
   }
 }
 

@@ -108,8 +108,8 @@ TEST_P(PageTableTest, PageRowStandsBelowTheGridAndLinksTheOtherPages) {
   }
   std::vector<std::int32_t> others;
   for (int index = 0; index < 5; ++index)
-    if (index != Page().indicePagina) others.push_back(index);
-  EXPECT_EQ(Page().indicePagina, GetParam().number - 1);
+    if (index != Page().indice_pagina) others.push_back(index);
+  EXPECT_EQ(Page().indice_pagina, GetParam().number - 1);
   EXPECT_EQ(targets, others);
   EXPECT_EQ(numbers, 1);
 }
@@ -201,7 +201,7 @@ TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
 class BuiltPageTest : public test::DiscFixture, public ::testing::WithParamInterface<PageTable> {
  protected:
   static const PageDesign& Page() { return GetParam().design(); }
-  fw::Window& Window() { return PageByIndex(Page().indicePagina); }
+  fw::Window& Window() { return PageByIndex(Page().indice_pagina); }
 };
 
 // The window holds the table's rows in creation order, each bound to its row's events in
@@ -238,9 +238,9 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
     }
   StartProgram();
   fw::headless::Action(VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
-  if (Page().indicePagina != 0)
+  if (Page().indice_pagina != 0)
     fw::headless::MouseDown(
-        MenuInstance().control<fw::StaticText>(design::PageLinkName(Page().indicePagina)));
+        MenuInstance().control<fw::StaticText>(design::PageLinkName(Page().indice_pagina)));
   ASSERT_EQ(VisibleWindowNames(), std::vector<std::string>{GetParam().instanceName});
 
   for (const ControlRow* row : lessons) {
@@ -252,7 +252,7 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
     EXPECT_EQ(fw::headless::HeadlessBackend::movie(player).file, MovieFile(row->code));
     EXPECT_EQ(VideoInstance().control<fw::StaticText>("DescrizioneLezione").Text(),
               "Lezione " + row->code.substr(0, 2) + row->text);
-    EXPECT_EQ(Module1::pagina_attiva, Page().indicePagina);
+    EXPECT_EQ(Module1::pagina_attiva, Page().indice_pagina);
     fw::headless::Action(VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
     ASSERT_EQ(VisibleWindowNames(), std::vector<std::string>{GetParam().instanceName});
   }

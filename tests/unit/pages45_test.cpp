@@ -101,7 +101,7 @@ class Pages45Structure : public test::DiscFixture {};
 
 TEST_F(Pages45Structure, PageFourHoldsSixtyEightControlsInThreeMethodsWith145Handlers) {
   Menu3& page = Menu3Instance();
-  EXPECT_EQ(page.indicePagina(), 3);
+  EXPECT_EQ(page.indice_pagina(), 3);
   ASSERT_EQ(page.controls().size(), 68u);
   EXPECT_EQ(Page4Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   const auto kinds = Kinds(page);
@@ -205,7 +205,7 @@ TEST_F(Pages45Structure, PageFoursColumnsKeepTheirWidths) {
 
 TEST_F(Pages45Structure, PageFiveHoldsTwentyNineControlsInOneMethodWith49Handlers) {
   Menu4& page = Menu4Instance();
-  EXPECT_EQ(page.indicePagina(), 4);
+  EXPECT_EQ(page.indice_pagina(), 4);
   ASSERT_EQ(page.controls().size(), 29u);
   EXPECT_EQ(Page5Design().methodSizes, std::vector<std::size_t>{29});
   const auto kinds = Kinds(page);

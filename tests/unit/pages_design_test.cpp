@@ -166,7 +166,7 @@ TEST_F(PageStructureTest, EachCreationMethodMakesItsThirtyRows) {
   ASSERT_EQ(rows.size(), 68u);
   EXPECT_EQ(rows[29].name, "lezione05121");
   EXPECT_EQ(rows[59].name, "lezione0512121221111111111111");
-  EXPECT_EQ(Page1Design().indicePagina, 0);
+  EXPECT_EQ(Page1Design().indice_pagina, 0);
 }
 
 TEST_F(PageStructureTest, TheWindowIsAHiddenFixedPageOfTheCourse) {

@@ -63,7 +63,7 @@ class PageTwoTest : public test::DiscFixture {
 };
 
 TEST_F(PageTwoTest, HoldsSixtyEightControlsAndOneHundredFiftyFourBindings) {
-  EXPECT_EQ(Page2Design().indicePagina, 1);
+  EXPECT_EQ(Page2Design().indice_pagina, 1);
   EXPECT_EQ(Page2Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   Menu1& page = Page();
   ASSERT_EQ(page.controls().size(), 68u);

@@ -95,7 +95,7 @@ TEST_F(Page3Test, SixtyEightControlsInThreeCreationMethodsOfThirtyThirtyAndEight
   EXPECT_EQ(kinds[ControlKind::ImageWell], 3);
   EXPECT_EQ(kinds[ControlKind::Line], 3);
   EXPECT_EQ(kinds[ControlKind::PushButton], 1);
-  EXPECT_EQ(page.indicePagina(), 2);
+  EXPECT_EQ(page.indice_pagina(), 2);
   EXPECT_EQ(Page3Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   // Each method's last row and the third's first: "1303", "1704", the chapter 18 heading.
   const auto& rows = Page3Design().rows;
