@@ -30,7 +30,7 @@ struct ControlRow {
   std::string text;                      // StaticText text or PushButton caption
   std::optional<std::int32_t> tabIndex;  // none on lines
   double textSize = 0;                   // pixels; 0 leaves the framework's default
-  fw::Color colour{0x000000};            // StaticText only
+  fw::Color color{0x000000};             // StaticText only
   bool bold = false;
   bool underline = false;
   bool multiline = false;

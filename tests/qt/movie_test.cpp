@@ -75,7 +75,7 @@ TEST_F(MovieTest, NoMediaPlayerUntilAMovieIsSetAndZeroTimes) {
   EXPECT_EQ(fw::qt::MediaPlayerOf(*player_), nullptr);
   EXPECT_EQ(player_->Position(), 0.0);
   EXPECT_EQ(player_->Duration(), 0.0);
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
   player_->Stop();  // harmless without a movie
   player_->setMovie(nullptr);
   EXPECT_EQ(fw::qt::MediaPlayerOf(*player_), nullptr);
@@ -88,8 +88,8 @@ TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Duration() > 2.5; }, 20000)) << player_->Duration();
   EXPECT_LT(player_->Duration(), 3.5);
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.5; }, 20000)) << player_->Position();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::CentreColour(widget()).red() > 200; }, 20000));
-  const QColor centre = qttest::CentreColour(widget());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::CentreColor(widget()).red() > 200; }, 20000));
+  const QColor centre = qttest::CentreColor(widget());
   EXPECT_TRUE(qttest::Near(centre, QColor(255, 0, 0), 12)) << centre.name().toStdString();
   // Aspect ratio kept: the 4:3 frame in a 16:9 box leaves black at the sides.
   const QImage image = widget()->grab().toImage();
@@ -113,7 +113,7 @@ TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
   player_->setMovie(nullptr);
   EXPECT_EQ(player_->Position(), 0.0);
   EXPECT_EQ(player_->Duration(), 0.0);
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
 }
 
 TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
@@ -125,7 +125,7 @@ TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
     QTest::qWait(1500);
     EXPECT_EQ(player_->Position(), 0.0);
     EXPECT_EQ(player_->Duration(), 0.0);
-    EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+    EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
     player_->Stop();
   }
   // The same player still plays a good movie afterwards.
@@ -166,7 +166,7 @@ TEST_F(MovieTest, TheNextMoviePlaysOnTheKeptPlayer) {
   EXPECT_FALSE(media->audioOutput()->isMuted());
   QWidget* shown = fw::qt::WidgetOf(*movie);
   ASSERT_TRUE(QTest::qWaitFor([&] { return movie->Position() > 0.2; }, 20000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::Near(qttest::CentreColour(shown), Qt::red, 40); }, 5000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::Near(qttest::CentreColor(shown), Qt::red, 40); }, 5000))
       << "its frames reach the new widget";
 }
 

@@ -157,10 +157,10 @@ TEST_F(ServicesTest, PicturesLoadAndFitTheirWellCentred) {
   EXPECT_TRUE(qttest::Near(shown.pixelColor(30, 30), QColor(255, 0, 0), 16));
   EXPECT_TRUE(qttest::Near(shown.pixelColor(30, 5), Qt::white, 16));
   EXPECT_TRUE(qttest::Near(shown.pixelColor(30, 55), Qt::white, 16));
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(fw::qt::WidgetOf(*empty)), Qt::white, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(fw::qt::WidgetOf(*empty)), Qt::white, 0));
 
   well->setImage(nullptr);
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(fw::qt::WidgetOf(*well)), Qt::white, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(fw::qt::WidgetOf(*well)), Qt::white, 0));
 }
 
 TEST_F(ServicesTest, MsgBoxShowsTheOneTextAndReturnsWhenDismissed) {

@@ -259,7 +259,7 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
   for (const ControlRow* row : lessons) {
     SCOPED_TRACE(row->name);
     auto& label = Window().control<fw::StaticText>(row->name);
-    EXPECT_EQ(label.TextColor(), kLinkColour);
+    EXPECT_EQ(label.TextColor(), kLinkColor);
     EXPECT_EQ(label.HelpTag(), kVisitedHelpTag);
   }
   EXPECT_FALSE(Backend().quitCode.has_value());

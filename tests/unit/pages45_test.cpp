@@ -69,7 +69,7 @@ struct RowLabel {
   std::string name;
   std::string text;
   int left, top, width, height;
-  std::uint32_t colour;
+  std::uint32_t color;
   bool multiline, bold, underline;
   double size;  // 0: none set
   int tabIndex;
@@ -84,7 +84,7 @@ void ExpectLabels(const fw::Window& page, const std::vector<RowLabel>& labels) {
     EXPECT_EQ(l.Top(), want.top);
     EXPECT_EQ(l.Width(), want.width);
     EXPECT_EQ(l.Height(), want.height);
-    EXPECT_EQ(l.TextColor(), Color(want.colour));
+    EXPECT_EQ(l.TextColor(), Color(want.color));
     EXPECT_EQ(l.TextAlign(), 0);
     EXPECT_EQ(l.Multiline(), want.multiline);
     EXPECT_EQ(l.Bold(), want.bold);

@@ -112,7 +112,7 @@ TEST_F(CatalogueTest, EveryItemStandsInItsPlaceWithItsTextAndStyle) {
     EXPECT_EQ(label->Text(), item.text);
     EXPECT_EQ(label->TabIndex(), item.tabIndex);
     EXPECT_EQ(label->TextSize(), 11.0);
-    EXPECT_EQ(label->TextColor(), kLessonColour);
+    EXPECT_EQ(label->TextColor(), kLessonColor);
     EXPECT_TRUE(label->Bold());
     EXPECT_EQ(label->Underline(), item.heading);
     EXPECT_FALSE(label->Italic());

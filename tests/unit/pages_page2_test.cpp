@@ -185,7 +185,7 @@ TEST_F(PageTwoTest, HeaderAndPageRow) {
     const char* name;
     const char* text;
     int left;
-    Color colour;
+    Color color;
     std::size_t bindings;
     int tabIndex;
   };
@@ -204,7 +204,7 @@ TEST_F(PageTwoTest, HeaderAndPageRow) {
     EXPECT_EQ(l.Top(), 621);
     EXPECT_EQ(l.Width(), 16);
     EXPECT_EQ(l.Height(), 14);
-    EXPECT_EQ(l.TextColor(), n.colour);
+    EXPECT_EQ(l.TextColor(), n.color);
     EXPECT_TRUE(l.Bold());
     EXPECT_EQ(l.bindings().size(), n.bindings);
     EXPECT_EQ(l.TabIndex(), n.tabIndex);

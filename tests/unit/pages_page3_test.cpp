@@ -204,7 +204,7 @@ TEST_F(Page3Test, FixedControlsCarryPageThreesValues) {
     std::string name;
     int left, top, width, height;
     std::string text;
-    std::uint32_t colour;
+    std::uint32_t color;
     int tabIndex;
     std::size_t bindings;
   };
@@ -231,7 +231,7 @@ TEST_F(Page3Test, FixedControlsCarryPageThreesValues) {
     EXPECT_EQ(l.Width(), want.width);
     EXPECT_EQ(l.Height(), want.height);
     EXPECT_EQ(l.Text(), want.text);
-    EXPECT_EQ(l.TextColor(), Color(want.colour));
+    EXPECT_EQ(l.TextColor(), Color(want.color));
     EXPECT_EQ(l.getInt("TabIndex"), want.tabIndex);
     EXPECT_EQ(l.bindings().size(), want.bindings);
   }
