@@ -3,15 +3,15 @@
 #include <string>
 
 #include "framework/Errors.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
-Menu::Menu() : PageWindow("Menu.Menu", Page1Design()) {}
-Menu1::Menu1() : PageWindow("Menu1.Menu1", Page2Design()) {}
-Menu2::Menu2() : PageWindow("Menu2.Menu2", Page3Design()) {}
-Menu3::Menu3() : PageWindow("Menu3.Menu3", Page4Design()) {}
-Menu4::Menu4() : PageWindow("Menu4.Menu4", Page5Design()) {}
+Menu::Menu() : PageWindow("Menu.Menu", Page1Table()) {}
+Menu1::Menu1() : PageWindow("Menu1.Menu1", Page2Table()) {}
+Menu2::Menu2() : PageWindow("Menu2.Menu2", Page3Table()) {}
+Menu3::Menu3() : PageWindow("Menu3.Menu3", Page4Table()) {}
+Menu4::Menu4() : PageWindow("Menu4.Menu4", Page5Table()) {}
 
 Menu& MenuInstance() { return fw::ImplicitInstance<Menu>("Menu.Menu"); }
 Menu1& Menu1Instance() { return fw::ImplicitInstance<Menu1>("Menu1.Menu1"); }

@@ -16,7 +16,7 @@
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -26,12 +26,12 @@
 namespace kelvora {
 namespace {
 
-using test::AllPageTables;
-using test::PageTable;
+using test::PageCase;
+using test::PageCases;
 
-class PageTableTest : public ::testing::TestWithParam<PageTable> {
+class PageTableTest : public ::testing::TestWithParam<PageCase> {
  protected:
-  static const PageDesign& Page() { return GetParam().design(); }
+  static const PageTable& Page() { return GetParam().table(); }
 };
 
 TEST_P(PageTableTest, NamesAreUniqueInTheWindow) {
@@ -142,7 +142,7 @@ TEST_P(PageTableTest, BindingOrderAgreesWithTheClick) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, PageTableTest, ::testing::ValuesIn(AllPageTables()));
+INSTANTIATE_TEST_SUITE_P(AllPages, PageTableTest, ::testing::ValuesIn(PageCases()));
 
 // Across the pages in fill order: a lesson's code is the chapter of the nearest heading
 // before it (on an earlier column or page when the chapter runs on) and the two digits its
@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageTableTest, ::testing::ValuesIn(AllPageTab
 TEST(PageTablesTest, LessonCodesFollowTheirChaptersAcrossThePages) {
   std::string chapter, previousCode;
   bool afterHeading = false;
-  for (const PageTable& page : AllPageTables()) {
-    for (const ControlRow* item : test::FillOrder(page.design())) {
+  for (const PageCase& page : PageCases()) {
+    for (const ControlRow* item : test::FillOrder(page.table())) {
       SCOPED_TRACE("page " + std::to_string(page.number) + " " + item->name + " \"" + item->text + "\"");
       if (test::IsHeading(*item)) {
         const std::string next = test::HeadingChapter(*item, chapter);
@@ -185,8 +185,8 @@ std::vector<std::string> GeneratorCodes() {
 // plays is a lesson nobody can choose.
 TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
   std::vector<std::string> tables;
-  for (const PageTable& page : AllPageTables())
-    for (const ControlRow& row : page.design().rows)
+  for (const PageCase& page : PageCases())
+    for (const ControlRow& row : page.table().rows)
       if (test::IsLesson(row)) tables.push_back(row.code);
   std::vector<std::string> generator = GeneratorCodes();
   ASSERT_EQ(generator.size(), 161u);
@@ -198,9 +198,9 @@ TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
 
 // ---- the pages as the program builds and the user clicks them ---------------------------
 
-class BuiltPageTest : public test::DiscFixture, public ::testing::WithParamInterface<PageTable> {
+class BuiltPageTest : public test::DiscFixture, public ::testing::WithParamInterface<PageCase> {
  protected:
-  static const PageDesign& Page() { return GetParam().design(); }
+  static const PageTable& Page() { return GetParam().table(); }
   fw::Window& Window() { return PageByIndex(Page().indice_pagina); }
 };
 
@@ -267,7 +267,7 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
   EXPECT_TRUE(Backend().unhandled.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, BuiltPageTest, ::testing::ValuesIn(AllPageTables()));
+INSTANTIATE_TEST_SUITE_P(AllPages, BuiltPageTest, ::testing::ValuesIn(PageCases()));
 
 }  // namespace
 }  // namespace kelvora

@@ -14,7 +14,7 @@
 #include "framework/Errors.h"
 #include "framework/Runtime.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -103,7 +103,7 @@ TEST_F(Pages45Structure, PageFourHoldsSixtyEightControlsInThreeMethodsWith145Han
   Menu3& page = Menu3Instance();
   EXPECT_EQ(page.indice_pagina(), 3);
   ASSERT_EQ(page.controls().size(), 68u);
-  EXPECT_EQ(Page4Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
+  EXPECT_EQ(Page4Table().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   const auto kinds = Kinds(page);
   EXPECT_EQ(kinds.at(ControlKind::StaticText), 61);
   EXPECT_EQ(kinds.at(ControlKind::ImageWell), 3);
@@ -207,7 +207,7 @@ TEST_F(Pages45Structure, PageFiveHoldsTwentyNineControlsInOneMethodWith49Handler
   Menu4& page = Menu4Instance();
   EXPECT_EQ(page.indice_pagina(), 4);
   ASSERT_EQ(page.controls().size(), 29u);
-  EXPECT_EQ(Page5Design().methodSizes, std::vector<std::size_t>{29});
+  EXPECT_EQ(Page5Table().methodSizes, std::vector<std::size_t>{29});
   const auto kinds = Kinds(page);
   EXPECT_EQ(kinds.at(ControlKind::StaticText), 22);
   EXPECT_EQ(kinds.at(ControlKind::ImageWell), 3);

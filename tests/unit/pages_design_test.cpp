@@ -14,7 +14,7 @@
 #include "framework/Events.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "kelvora/Settings.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "tests/unit/TestSupport.h"
 
@@ -162,11 +162,11 @@ TEST_F(PageStructureTest, HoldsSixtyEightControlsOfFourKinds) {
 
 TEST_F(PageStructureTest, EachCreationMethodMakesItsThirtyRows) {
   // _CreateControls0 ends with lesson "0302", _CreateControls1 with "0805".
-  const auto& rows = Page1Design().rows;
+  const auto& rows = Page1Table().rows;
   ASSERT_EQ(rows.size(), 68u);
   EXPECT_EQ(rows[29].name, "lezione05121");
   EXPECT_EQ(rows[59].name, "lezione0512121221111111111111");
-  EXPECT_EQ(Page1Design().indice_pagina, 0);
+  EXPECT_EQ(Page1Table().indice_pagina, 0);
 }
 
 TEST_F(PageStructureTest, TheWindowIsAHiddenFixedPageOfTheCourse) {

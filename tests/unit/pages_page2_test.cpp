@@ -11,7 +11,7 @@
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -63,8 +63,8 @@ class PageTwoTest : public test::DiscFixture {
 };
 
 TEST_F(PageTwoTest, HoldsSixtyEightControlsAndOneHundredFiftyFourBindings) {
-  EXPECT_EQ(Page2Design().indice_pagina, 1);
-  EXPECT_EQ(Page2Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
+  EXPECT_EQ(Page2Table().indice_pagina, 1);
+  EXPECT_EQ(Page2Table().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   Menu1& page = Page();
   ASSERT_EQ(page.controls().size(), 68u);
   std::map<ControlKind, int> kinds;

@@ -15,7 +15,7 @@
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -96,9 +96,9 @@ TEST_F(Page3Test, SixtyEightControlsInThreeCreationMethodsOfThirtyThirtyAndEight
   EXPECT_EQ(kinds[ControlKind::Line], 3);
   EXPECT_EQ(kinds[ControlKind::PushButton], 1);
   EXPECT_EQ(page.indice_pagina(), 2);
-  EXPECT_EQ(Page3Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
+  EXPECT_EQ(Page3Table().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   // Each method's last row and the third's first: "1303", "1704", the chapter 18 heading.
-  const auto& rows = Page3Design().rows;
+  const auto& rows = Page3Table().rows;
   ASSERT_EQ(rows.size(), 68u);
   EXPECT_EQ(rows[29].code, "1303");
   EXPECT_EQ(rows[59].code, "1704");

@@ -1,4 +1,4 @@
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 #include <utility>
 
@@ -25,8 +25,8 @@ std::vector<std::string> EventsOf(EventOrder order) {
   return {};
 }
 
-PageDesign MakePage(std::int32_t indice_pagina, std::vector<std::vector<ControlRow>> methods) {
-  PageDesign page;
+PageTable MakePage(std::int32_t indice_pagina, std::vector<std::vector<ControlRow>> methods) {
+  PageTable page;
   page.indice_pagina = indice_pagina;
   for (auto& method : methods) {
     page.methodSizes.push_back(method.size());

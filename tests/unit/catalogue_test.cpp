@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::vector<std::string> DiscCodes() {
   return codes;
 }
 
-std::vector<std::string> PlayedCodes(const kelvora::PageDesign& page) {
+std::vector<std::string> PlayedCodes(const kelvora::PageTable& page) {
   std::vector<std::string> codes;
   for (const auto& row : page.rows)
     if (row.click == kelvora::Click::Lesson) codes.push_back(row.code);
@@ -27,10 +27,10 @@ std::vector<std::string> PlayedCodes(const kelvora::PageDesign& page) {
   return codes;
 }
 
-TEST(CatalogueCodesTest, PageOnePlaysTheFirstLessonsOfTheDiscInOrder) {
+TEST(CatalogueTest, PageOnePlaysTheFirstLessonsOfTheDiscInOrder) {
   const auto disc = DiscCodes();
   ASSERT_EQ(disc.size(), 161u);
-  const auto page = PlayedCodes(kelvora::Page1Design());
+  const auto page = PlayedCodes(kelvora::Page1Table());
   ASSERT_EQ(page.size(), 37u);
   EXPECT_TRUE(std::equal(page.begin(), page.end(), disc.begin()))
       << "page 1 plays " << page.front() << ".." << page.back() << ", the disc starts " << disc.front();
