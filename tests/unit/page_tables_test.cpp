@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +19,7 @@
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
+#include "tests/unit/Catalogue.h"
 #include "tests/unit/PageTables.h"
 #include "tests/unit/TestSupport.h"
 
@@ -173,14 +173,6 @@ TEST(PageTablesTest, LessonCodesFollowTheirChaptersAcrossThePages) {
   }
 }
 
-std::vector<std::string> GeneratorCodes() {
-  // The list make_demo_course.sh makes a movie for (besides the presentation).
-  std::ifstream in(std::string(KELVORA_SOURCE_DIR) + "/tools/lesson_codes.txt");
-  std::vector<std::string> codes;
-  for (std::string code; in >> code;) codes.push_back(code);
-  return codes;
-}
-
 // A code a page plays that the disc lacks ends the program; one the disc has that no page
 // plays is a lesson nobody can choose.
 TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
@@ -188,7 +180,7 @@ TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
   for (const PageCase& page : PageCases())
     for (const ControlRow& row : page.table().rows)
       if (test::IsLesson(row)) tables.push_back(row.code);
-  std::vector<std::string> generator = GeneratorCodes();
+  std::vector<std::string> generator = test::CatalogueCodes();
   ASSERT_EQ(generator.size(), 161u);
   std::sort(tables.begin(), tables.end());
   std::sort(generator.begin(), generator.end());
