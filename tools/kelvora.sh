@@ -59,8 +59,11 @@ program="$build/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer"
 
 cmd_run() {
   install_packages
+  say "building into $build (the first time: a few minutes)"
   configure_and_build
-  cmake --build "$build" --target demo_disc
+  # The generator reports its progress; the first time takes about half a minute on 8 cores.
+  say "making the demo course's movies in $build/disc/VIDEO"
+  KELVORA_JOBS=$jobs cmake --build "$build" --target demo_disc
   if [[ ! -x "$program" ]]; then
     say "the build made no program at $program"
     exit 1

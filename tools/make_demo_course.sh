@@ -6,7 +6,8 @@
 # the page tables). Each movie is H.264 + AAC in a QuickTime container, showing its code and
 # its lesson's text from the catalogue over a moving background with a tone: a lesson lasts
 # a few seconds, the presentation long enough to be seen playing. Files that exist and are
-# newer than this script are kept, so a second run costs nothing. Prints its progress.
+# newer than this script are kept, so a second run costs nothing. Prints its progress; makes
+# KELVORA_JOBS movies at a time (default: one per core).
 set -euo pipefail
 
 script=$(readlink -f "${BASH_SOURCE[0]}")
@@ -90,8 +91,9 @@ mkdir -p "$out"
 # process reports how many of them are there (a second run finds them all at once).
 mapfile -t todo < <(printf '%s\n' _0 "${codes[@]}" | awk '!seen[$0]++')
 say() { printf 'make_demo_course: %s\n' "$*" >&2; }
-say "making ${#todo[@]} demo movies in $out on $(nproc) cores"
-printf '%s\n' "${todo[@]}" | xargs -P "$(nproc)" -I{} bash "$script" __one "$out" {} &
+jobs=${KELVORA_JOBS:-$(nproc)}
+say "making ${#todo[@]} demo movies in $out, $jobs at a time"
+printf '%s\n' "${todo[@]}" | xargs -P "$jobs" -I{} bash "$script" __one "$out" {} &
 maker=$!
 made() {
   local n=0 code
