@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// What every window holds: its typed properties and the design-time values of its table.
 constexpr std::array kWindowProperties{"Left"sv,           "Top"sv,
                                        "Width"sv,          "Height"sv,
                                        "Title"sv,          "Visible"sv,
@@ -25,8 +26,6 @@ constexpr std::array kWindowProperties{"Left"sv,           "Top"sv,
                                        "MacProcID"sv};
 
 }  // namespace
-
-PropertyNames Window::propertyNamesOfWindows() { return kWindowProperties; }
 
 Window::Window(std::string instanceName)
     : PropertyHolder(kWindowProperties), instanceName_(std::move(instanceName)), runtime_(&Runtime::get()) {

@@ -20,10 +20,6 @@ class Runtime;
 
 class Window : public PropertyHolder {
  public:
-  // The properties every window holds: its typed ones and the design-time values of its
-  // window table.
-  static PropertyNames propertyNamesOfWindows();
-
   // `instanceName` is the implicit-instance key, e.g. "Window1.Window1".
   explicit Window(std::string instanceName);
   ~Window() override;
