@@ -12,6 +12,7 @@ const Value kUnset{};
 }
 
 void PropertyHolder::apply(const PropertyList& list) {
+  for (const auto& entry : list) requireHeld(entry.first);
   for (const auto& [name, value] : list) set(name, value);
 }
 

@@ -20,7 +20,8 @@ class PropertyHolder {
   explicit PropertyHolder(PropertyNames names) : names_(names) {}
   virtual ~PropertyHolder() = default;
 
-  // Applies every entry in order, as if each were set on its own.
+  // Applies every entry in order, as if each were set on its own. A list that names a
+  // property the kind does not hold raises UnknownPropertyName before any entry is applied.
   void apply(const PropertyList& list);
 
   // Stores the value and tells the peer (propertyChanged) when it differs from the old one.
@@ -29,8 +30,8 @@ class PropertyHolder {
   // Stores the value without telling the peer: for changes that come from the peer itself.
   void setQuietly(std::string_view name, Value value);
 
+  // Whether the kind holds a property of that name (set or not).
   bool holds(std::string_view name) const;
-  PropertyNames propertyNames() const { return names_; }
 
   bool has(std::string_view name) const;
   const Value& get(std::string_view name) const;  // monostate when never set

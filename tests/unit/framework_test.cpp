@@ -123,8 +123,9 @@ TEST_F(FrameworkTest, ASecondControlUnderATakenNameIsRefused) {
 }
 
 // A name the window or control does not hold would be stored and never read: a misspelt
-// table entry raises at once, naming the window, the control and the property, and is not
-// stored. Each kind holds its own names: a line has no text, a timer no place.
+// table entry raises at once, naming the window, the control and the property, and changes
+// nothing (not even the list's other entries). Each kind holds its own names: a line has no
+// text, a timer no place.
 TEST_F(FrameworkTest, ANameItsKindDoesNotHoldIsRefusedNamingWindowControlAndProperty) {
   struct Case {
     const char* what;
@@ -163,13 +164,14 @@ TEST_F(FrameworkTest, ANameItsKindDoesNotHoldIsRefusedNamingWindowControlAndProp
     SCOPED_TRACE(c.what);
     Probe& p = ProbeInstance();
     fw::PropertyHolder& holder = c.holder(p);
+    const auto before = holder.properties();
     try {
       c.set(holder);
       FAIL() << "the name was accepted";
     } catch (const fw::UnknownPropertyName& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
-    EXPECT_FALSE(holder.has(c.name));
+    EXPECT_EQ(holder.properties(), before);
     EXPECT_FALSE(holder.holds(c.name));
     fw::Runtime::get().guard([&] { p.Close(); });
   }
