@@ -66,21 +66,21 @@ Pixels Grab(const Rect& r) {
 }
 
 struct Fractions {
-  double colour = 0, white = 0, dark = 0;
+  double coloured = 0, white = 0, dark = 0;
 };
 
 Fractions Measure(const Pixels& p) {
-  std::size_t colour = 0, white = 0, dark = 0;
+  std::size_t coloured = 0, white = 0, dark = 0;
   const std::size_t n = p.rgb.size() / 3;
   for (std::size_t i = 0; i < n; ++i) {
     const int r = p.rgb[3 * i], g = p.rgb[3 * i + 1], b = p.rgb[3 * i + 2];
     const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
-    if (hi - lo >= 60) ++colour;
+    if (hi - lo >= 60) ++coloured;
     if (lo >= 225) ++white;
     if (hi <= 30) ++dark;
   }
   const double total = n ? double(n) : 1.0;
-  return {double(colour) / total, double(white) / total, double(dark) / total};
+  return {double(coloured) / total, double(white) / total, double(dark) / total};
 }
 
 struct Condition {
@@ -102,7 +102,7 @@ struct Condition {
       return double(differing) <= limit;
     }
     const Fractions f = Measure(now);
-    if (kind == "colour") return f.colour >= limit;
+    if (kind == "colour") return f.coloured >= limit;
     if (kind == "white") return f.white >= limit;
     return f.dark >= limit;
   }
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     const Pixels p = Grab(r);
     if (command == "measure") {
       const Fractions f = Measure(p);
-      std::printf("colour %.3f white %.3f dark %.3f\n", f.colour, f.white, f.dark);
+      std::printf("colour %.3f white %.3f dark %.3f\n", f.coloured, f.white, f.dark);
       return 0;
     }
     if (at + 5 > argc) Fail("grab X Y W H FILE");

@@ -33,7 +33,7 @@ BACK_BUTTON = (788 + 186 // 2, 676 + 22 // 2)
 PROBE = (440, 150, 250, 300)
 # The right half of a page from its title row down to above its page links: tells the pages apart.
 PAGE = (431, 0, 556, 615)
-CPU_WINDOW = (0.5, 3.5)  # seconds after the first frame; the movies run 4 s
+CPU_WINDOW = (0.5, 3.5)  # seconds after the first frame; the lessons run 4 s, the presentation 30 s
 
 
 def screen_rect(inner):

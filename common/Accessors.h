@@ -10,7 +10,7 @@
 namespace kelvora {
 
 // Defined in pages/: the page window of an indice_pagina (0 to 4), through its accessor.
-fw::Window& PageByIndex(std::int32_t indicePagina);
+fw::Window& PageByIndex(std::int32_t indice_pagina);
 
 // Defined in shell/: the open credits window, or a new one (visible at once).
 fw::Window& CreditsWindow();

@@ -17,14 +17,14 @@ std::string MailingListUrl() { return WebSiteUrl() + "/videotraining"; }
 bool LinkHover(fw::Control& me, const fw::EventArgs&) {
   auto& label = fw::Deref(dynamic_cast<fw::StaticText*>(&me));
   label.setMouseCursor(fw::Cursor::FingerPointer);
-  label.setTextColor(kHoverColour);
+  label.setTextColor(kHoverColor);
   return false;
 }
 
 bool LinkLeave(fw::Control& me, const fw::EventArgs&) {
   auto& label = fw::Deref(dynamic_cast<fw::StaticText*>(&me));
   label.setMouseCursor(fw::Cursor::Standard);
-  label.setTextColor(kLinkColour);
+  label.setTextColor(kLinkColor);
   return false;
 }
 

@@ -10,11 +10,11 @@
 
 namespace kelvora {
 
-inline constexpr fw::Color kLinkColour{0x0000FF};
-inline constexpr fw::Color kHoverColour{0xFF0000};
-inline constexpr fw::Color kLessonColour{0x000000};
-inline constexpr fw::Color kCurrentPageColour{0x808080};
-inline constexpr fw::Color kRuleColour{0x15A5EA};
+inline constexpr fw::Color kLinkColor{0x0000FF};
+inline constexpr fw::Color kHoverColor{0xFF0000};
+inline constexpr fw::Color kLessonColor{0x000000};
+inline constexpr fw::Color kCurrentPageColor{0x808080};
+inline constexpr fw::Color kRuleColor{0x15A5EA};
 
 inline constexpr const char* kVisitedHelpTag = "LEZIONE GIA' VISTA IN QUESTA SESSIONE DI LAVORO";
 

@@ -18,6 +18,12 @@ class ControlPeer;
 
 enum class ControlKind { StaticText, PushButton, BevelButton, ImageWell, Line, MoviePlayer, Timer };
 
+// "StaticText", "PushButton", ...: the kind as messages name it.
+std::string_view KindName(ControlKind kind);
+// The properties a control of that kind holds: its typed ones and the design-time values
+// its tables give it.
+PropertyNames PropertyNamesOf(ControlKind kind);
+
 // The stock mouse cursors.
 enum class Cursor : std::int32_t { Standard = 0, FingerPointer = 1 };
 
@@ -44,6 +50,7 @@ class Control : public PropertyHolder {
 
  protected:
   void propertyChanged(std::string_view name) override;
+  std::string describe() const override;
 
  private:
   Window& owner_;

@@ -19,6 +19,13 @@ class DuplicateControlName : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// Raised when a property is set under a name its window or control does not hold: it would
+// be stored and never read, so a misspelt name in a table would pass unseen.
+class UnknownPropertyName : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // Returns *p, or raises NilObjectException for a null pointer.
 template <class T>
 T& Deref(T* p, const char* what = "NilObjectException") {

@@ -37,7 +37,7 @@ using Handler = std::function<bool(Control& me, const EventArgs& args)>;
 
 struct Binding {
   std::string event;      // "MouseDown"
-  std::string handler;    // "lezione02_MouseDown"
+  std::string handler;    // "Label1_MouseDown"
   std::string signature;  // "( Int32, Int32 ) as Boolean"
   Handler fn;
 };

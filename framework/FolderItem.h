@@ -64,7 +64,7 @@ class FolderItem {
 FolderItem ApplicationItem();
 // The folder that holds the application: the folder beside the bundle when the
 // executable lives in NAME.app/Contents/MacOS, else the executable's folder.
-// An empty path with path type 0 is all the program ever asks for.
+// A non-empty path is taken as it is; the path type is not read.
 FolderItem GetFolderItem(const std::string& path = "", int pathType = 0);
 // The bundle's Resources folder: the application item's parent's parent's child "Resources".
 FolderItem ApplicationBundleResources();

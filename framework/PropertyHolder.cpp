@@ -1,6 +1,9 @@
 #include "framework/PropertyHolder.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "framework/Errors.h"
 
 namespace fw {
 
@@ -9,10 +12,20 @@ const Value kUnset{};
 }
 
 void PropertyHolder::apply(const PropertyList& list) {
+  for (const auto& entry : list) requireHeld(entry.first);
   for (const auto& [name, value] : list) set(name, value);
 }
 
+bool PropertyHolder::holds(std::string_view name) const {
+  return std::find(names_.begin(), names_.end(), name) != names_.end();
+}
+
+void PropertyHolder::requireHeld(std::string_view name) const {
+  if (!holds(name)) throw UnknownPropertyName(describe() + " has no property named " + std::string(name));
+}
+
 void PropertyHolder::set(std::string_view name, Value value) {
+  requireHeld(name);
   auto it = props_.find(name);
   if (it != props_.end()) {
     if (it->second == value) return;
@@ -24,6 +37,7 @@ void PropertyHolder::set(std::string_view name, Value value) {
 }
 
 void PropertyHolder::setQuietly(std::string_view name, Value value) {
+  requireHeld(name);
   auto it = props_.find(name);
   if (it != props_.end())
     it->second = std::move(value);

@@ -35,7 +35,7 @@ class ScreenInfo {
 // Screen 0 is the main display. NilObjectException for a screen that does not exist.
 ScreenInfo Screen(int index);
 
-// True when QuickTime movies of the course can be demuxed and decoded here.
+// True when QuickTime movies can be demuxed and decoded here.
 bool QuickTimeInstalled();
 
 // A modal file-open dialog.

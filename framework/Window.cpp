@@ -1,11 +1,34 @@
 #include "framework/Window.h"
 
+#include <array>
+
 #include "framework/Backend.h"
 #include "framework/Runtime.h"
 
 namespace fw {
 
-Window::Window(std::string instanceName) : instanceName_(std::move(instanceName)), runtime_(&Runtime::get()) {
+namespace {
+
+using namespace std::string_view_literals;
+
+// What every window holds: its typed properties and the design-time values of its table.
+constexpr std::array kWindowProperties{"Left"sv,           "Top"sv,
+                                       "Width"sv,          "Height"sv,
+                                       "Title"sv,          "Visible"sv,
+                                       "Placement"sv,      "MinWidth"sv,
+                                       "MinHeight"sv,      "MaxWidth"sv,
+                                       "MaxHeight"sv,      "Frame"sv,
+                                       "Composite"sv,      "HasBackColor"sv,
+                                       "BackColor"sv,      "FullScreen"sv,
+                                       "MenuBarVisible"sv, "CloseButton"sv,
+                                       "Resizeable"sv,     "LiveResize"sv,
+                                       "MaximizeButton"sv, "MinimizeButton"sv,
+                                       "MacProcID"sv};
+
+}  // namespace
+
+Window::Window(std::string instanceName)
+    : PropertyHolder(kWindowProperties), instanceName_(std::move(instanceName)), runtime_(&Runtime::get()) {
   runtime_->adopt(this);
 }
 

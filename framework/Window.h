@@ -20,7 +20,7 @@ class Runtime;
 
 class Window : public PropertyHolder {
  public:
-  // `instanceName` is the implicit-instance key, e.g. "Menu.Menu".
+  // `instanceName` is the implicit-instance key, e.g. "Window1.Window1".
   explicit Window(std::string instanceName);
   ~Window() override;
   Window(const Window&) = delete;
@@ -93,6 +93,7 @@ class Window : public PropertyHolder {
   virtual void Layout() {}
   virtual void CreateControls() {}
   void propertyChanged(std::string_view name) override;
+  std::string describe() const override { return "window " + instanceName_; }
 
  private:
   void addControl(std::unique_ptr<Control> control);

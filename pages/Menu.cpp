@@ -1,15 +1,15 @@
 // Page 1: chapters 1 to 7 and the start of chapter 8, lessons "0101" to "0807".
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
-const PageDesign& Page1Design() {
+const PageTable& Page1Table() {
   using namespace design;
   constexpr int kPage = 1;
   // One row a line, as the lesson tables read.
   // clang-format off
-  static const PageDesign page = MakePage(
+  static const PageTable page = MakePage(
       kPage - 1,
       {{
           DVD_cover(),

@@ -1,16 +1,16 @@
 // Page 2: the rest of chapter 8, chapters 9 to 11 and the start of chapter 12, lessons "0808" to "1208".
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
-const PageDesign& Page2Design() {
+const PageTable& Page2Table() {
   using namespace design;
   constexpr int kPage = 2;
   // One row a line, as the lesson tables read. The chapter 9 heading is made before the
   // lessons above it; chapter 10 runs on into the right column without a second heading.
   // clang-format off
-  static const PageDesign page = MakePage(
+  static const PageTable page = MakePage(
       kPage - 1,
       {AfterSharedOpening(kPage, {
           Heading({.name = HeadingName(3), .column = Left, .top = 382, .width = 256, .text = "Cap. 9 - MISCELARE I CANALI DI COLORE", .tabIndex = 79}),

@@ -1,15 +1,15 @@
 // Page 3: the rest of chapter 12, chapters 13 to 17 and the start of chapter 18, lessons "1209" to "1804".
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
-const PageDesign& Page3Design() {
+const PageTable& Page3Table() {
   using namespace design;
   constexpr int kPage = 3;
   // One row a line, as the lesson tables read.
   // clang-format off
-  static const PageDesign page = MakePage(
+  static const PageTable page = MakePage(
       kPage - 1,
       {AfterSharedOpening(kPage, {
           Heading({.name = HeadingName(6), .column = Left, .top = 200, .width = 256, .text = "Cap. 13 - I METODI DI FUSIONE", .tabIndex = 124}),

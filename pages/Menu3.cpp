@@ -1,16 +1,16 @@
 // Page 4: the rest of chapter 18, chapters 19 to 24 and the start of chapter 25, lessons "1805" to "2502".
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
-const PageDesign& Page4Design() {
+const PageTable& Page4Table() {
   using namespace design;
   constexpr int kPage = 4;
   // One row a line, as the lesson tables read. The heading of chapter 19 is made before the
   // two lessons of chapter 18 above it, and TabIndex skips 173 to 175 and 177.
   // clang-format off
-  static const PageDesign page = MakePage(
+  static const PageTable page = MakePage(
       kPage - 1,
       {AfterSharedOpening(kPage, {
           PageLink(kPage, 2, 133),

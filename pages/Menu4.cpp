@@ -1,16 +1,16 @@
 // Page 5: the rest of chapter 25 and the closing group, lessons "2503" to "2601".
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
-const PageDesign& Page5Design() {
+const PageTable& Page5Table() {
   using namespace design;
   constexpr int kPage = 5;
   // One row a line, as the lesson tables read. One creation method; the page links "3" and
   // "4" are made between the lessons, no TabIndex 222, no legend.
   // clang-format off
-  static const PageDesign page = MakePage(
+  static const PageTable page = MakePage(
       kPage - 1,
       {AfterSharedOpening(kPage, {
           PageLink(kPage, 2, 133),

@@ -15,24 +15,24 @@ fw::StaticText& LabelOf(fw::Control& me) { return fw::Deref(dynamic_cast<fw::Sta
 bool LessonHover(fw::Control& me, const fw::EventArgs&) {
   auto& label = LabelOf(me);
   label.setMouseCursor(fw::Cursor::FingerPointer);
-  if (!(label.TextColor() == kLinkColour)) label.setTextColor(kHoverColour);
+  if (!(label.TextColor() == kLinkColor)) label.setTextColor(kHoverColor);
   return false;
 }
 
 bool LessonLeave(fw::Control& me, const fw::EventArgs&) {
   auto& label = LabelOf(me);
   label.setMouseCursor(fw::Cursor::Standard);
-  if (!(label.TextColor() == kLinkColour)) label.setTextColor(kLessonColour);
+  if (!(label.TextColor() == kLinkColor)) label.setTextColor(kLessonColor);
   return false;
 }
 
-fw::Handler LessonClick(std::string code, std::int32_t indicePagina) {
-  return [code = std::move(code), indicePagina](fw::Control& me, const fw::EventArgs&) {
+fw::Handler LessonClick(std::string code, std::int32_t indice_pagina) {
+  return [code = std::move(code), indice_pagina](fw::Control& me, const fw::EventArgs&) {
     auto& label = LabelOf(me);
-    label.setTextColor(kLinkColour);
+    label.setTextColor(kLinkColor);
     label.setHelpTag(kVisitedHelpTag);
-    PageByIndex(indicePagina).setVisible(false);
-    Module1::pagina_attiva = indicePagina;
+    PageByIndex(indice_pagina).setVisible(false);
+    Module1::pagina_attiva = indice_pagina;
     // Read only now: the player gets the text as the label holds it after the page is gone.
     Module1::EseguiVideo(code, label.Text());
     return false;

@@ -16,7 +16,7 @@ bool LessonHover(fw::Control& me, const fw::EventArgs& args);
 bool LessonLeave(fw::Control& me, const fw::EventArgs& args);
 // lesson click: marks the label played, hides its page (through the page's accessor),
 // stores the page's index and plays `code` with the label's text; returns False.
-fw::Handler LessonClick(std::string code, std::int32_t indicePagina);
+fw::Handler LessonClick(std::string code, std::int32_t indice_pagina);
 
 // page link click: the target page takes the own page's place, the own page hides, the
 // target shows; both fetched anew through their accessors for every step.

@@ -10,24 +10,24 @@
 
 namespace kelvora {
 
-PageWindow::PageWindow(std::string instanceName, const PageDesign& design)
-    : fw::Window(std::move(instanceName)), design_(design) {}
+PageWindow::PageWindow(std::string instanceName, const PageTable& table)
+    : fw::Window(std::move(instanceName)), table_(table) {}
 
 void PageWindow::Layout() { apply(PageWindowProperties()); }
 
 void PageWindow::CreateControls() {
   // Smaller pages have fewer creation methods.
-  const std::size_t methods = design_.methodSizes.size();
+  const std::size_t methods = table_.methodSizes.size();
   if (methods > 0) CreateControls0();
   if (methods > 1) CreateControls1();
   if (methods > 2) CreateControls2();
 }
 
 void PageWindow::CreateRows(std::size_t method) {
-  const auto& sizes = design_.methodSizes;
+  const auto& sizes = table_.methodSizes;
   std::size_t first = 0;
   for (std::size_t m = 0; m < method; ++m) first += sizes[m];
-  for (std::size_t i = first; i < first + sizes[method]; ++i) CreateControl(design_.rows[i]);
+  for (std::size_t i = first; i < first + sizes[method]; ++i) CreateControl(table_.rows[i]);
 }
 
 void PageWindow::CreateControl(const ControlRow& row) {
@@ -52,7 +52,7 @@ fw::Handler PageWindow::HandlerFor(const ControlRow& row, const std::string& eve
   if (eventName == fw::event::MouseExit) return lesson ? &LessonLeave : &LinkLeave;
   switch (row.click) {
     case Click::Lesson:
-      return LessonClick(row.code, design_.indicePagina);
+      return LessonClick(row.code, table_.indice_pagina);
     case Click::Url:
       return UrlLinkClick(row.url);
     case Click::Credits:
@@ -60,7 +60,7 @@ fw::Handler PageWindow::HandlerFor(const ControlRow& row, const std::string& eve
     case Click::ExploreDisc:
       return &EsploraDvdMouseDown;
     case Click::PageLink:
-      return PageLinkClick(row.target, design_.indicePagina);
+      return PageLinkClick(row.target, table_.indice_pagina);
     case Click::Quit:
       return &BtnEsciAction;
     case Click::None:

@@ -6,16 +6,16 @@
 
 #include "framework/Value.h"
 #include "framework/Window.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora {
 
 class PageWindow : public fw::Window {
  public:
-  PageWindow(std::string instanceName, const PageDesign& design);
+  PageWindow(std::string instanceName, const PageTable& table);
 
-  const PageDesign& design() const { return design_; }
-  std::int32_t indicePagina() const { return design_.indicePagina; }
+  const PageTable& table() const { return table_; }
+  std::int32_t indice_pagina() const { return table_.indice_pagina; }
 
  protected:
   void Layout() override;
@@ -33,7 +33,7 @@ class PageWindow : public fw::Window {
   void BindEvents(const ControlRow& row);
   fw::Handler HandlerFor(const ControlRow& row, const std::string& eventName) const;
 
-  const PageDesign& design_;
+  const PageTable& table_;
 };
 
 }  // namespace kelvora

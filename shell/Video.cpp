@@ -110,7 +110,7 @@ void Video::CreateControls0() {
                                                               {"TabIndex", 6},
                                                               {"Text", std::string(settings::kWebHost)},
                                                               {"TextAlign", 1},
-                                                              {"TextColor", kLinkColour},
+                                                              {"TextColor", kLinkColor},
                                                               {"Multiline", true},
                                                               {"Bold", true},
                                                               {"Underline", false}}));

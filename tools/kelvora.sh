@@ -4,8 +4,10 @@
 #   bash tools/kelvora.sh test   install packages, build, run every test (ctest's status is ours)
 #   bash tools/kelvora.sh sanitize   the same with AddressSanitizer and UBSan in its own build
 #                                    directory: unit and Qt tests and a few end-to-end cases
+#   bash tools/kelvora.sh format     install packages, check that every C++ source is formatted
 # Environment: KELVORA_BUILD_DIR (default build/ in the repository), KELVORA_JOBS (default nproc),
-# KELVORA_SANITIZE_BUILD_DIR (default build-sanitize/ in the repository).
+# KELVORA_SANITIZE_BUILD_DIR (default build-sanitize/ in the repository), KELVORA_STRICT=1
+# (as CI runs: any compiler warning fails the build).
 set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
@@ -21,6 +23,12 @@ packages=(
 )
 
 say() { printf 'kelvora: %s\n' "$*" >&2; }
+
+# CI builds treat every warning as an error; a developer's build only shows them.
+strict=OFF
+if [[ "${KELVORA_STRICT:-}" == 1 ]]; then
+  strict=ON
+fi
 
 install_packages() {
   local missing=() p
@@ -44,7 +52,7 @@ install_packages() {
 }
 
 configure_and_build() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR="$strict"
   cmake --build "$build" -j "$jobs"
 }
 
@@ -52,8 +60,11 @@ program="$build/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer"
 
 cmd_run() {
   install_packages
+  say "building into $build (the first time: a few minutes)"
   configure_and_build
-  cmake --build "$build" --target demo_disc
+  # The generator reports its progress; the first time takes about half a minute on 8 cores.
+  say "making the demo course's movies in $build/disc/VIDEO"
+  KELVORA_JOBS=$jobs cmake --build "$build" --target demo_disc
   if [[ ! -x "$program" ]]; then
     say "the build made no program at $program"
     exit 1
@@ -97,7 +108,8 @@ cmd_sanitize() {
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86:abort_on_error=0:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
   export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="$strict"
   cmake --build "$dir" -j "$jobs"
   local cases
   cases=$(IFS='|'; echo "${sanitize_e2e[*]}")
@@ -106,12 +118,27 @@ cmd_sanitize() {
   exit "$status"
 }
 
+# Every C++ source against .clang-format; names each file that differs and fails.
+cmd_format() {
+  install_packages
+  local files
+  mapfile -t files < <(cd "$root" && find framework common pages shell tests tools bench resources \
+    -name '*.cpp' -o -name '*.h' | sort)
+  if (cd "$root" && clang-format --dry-run --Werror "${files[@]}"); then
+    say "all ${#files[@]} C++ sources are formatted"
+  else
+    say "unformatted sources above: run clang-format -i on them"
+    exit 1
+  fi
+}
+
 case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
   sanitize) cmd_sanitize ;;
+  format) cmd_format ;;
   *)
-    echo "usage: $0 run|test|sanitize" >&2
+    echo "usage: $0 run|test|sanitize|format" >&2
     exit 2
     ;;
 esac

@@ -24,9 +24,9 @@ QFont Font(int pixelSize, bool bold, const QString& family = QStringLiteral("Dej
 }
 
 void DrawCentred(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-                 const QColor& colour) {
+                 const QColor& color) {
   p.setFont(font);
-  p.setPen(colour);
+  p.setPen(color);
   p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 

@@ -38,7 +38,7 @@ class HeadlessBackend : public Backend {
   // Scripted by the test.
   ScreenSize screenSize{1024, 768};
   bool quickTime = true;
-  std::filesystem::path executable = "/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer";
+  std::filesystem::path executable;                   // empty: the program has no application item
   std::optional<std::filesystem::path> dialogAnswer;  // what the next open dialog returns
 
   // Recorded, in order: "msgbox:<text>", "beep", "url:<url>", "dialog:<title>", "quit:<code>",

@@ -1,9 +1,9 @@
 #pragma once
-// How many threads the video decoders of our movies decode with.
+// How many threads the video decoders of this process decode with.
 //
 // A frame-threaded decoder holds back one frame per thread before its first picture comes out,
-// and opening it builds a decoding context for each thread: with a thread per core, a lesson's
-// first frame waited some 30 ms for the decoder alone. One thread decodes a course's pictures
+// and opening it builds a decoding context for each thread: with a thread per core, a movie's
+// first frame waited some 30 ms for the decoder alone. One thread decodes pictures of that size
 // several times faster than they play, so pictures up to 1280 x 720 get one; larger ones keep
 // the decoder's own choice.
 

@@ -1,5 +1,5 @@
 #pragma once
-// Loads the media stack (GStreamer's registry and the plugins a course movie plays through)
+// Loads the media stack (GStreamer's registry and the plugins a QuickTime movie plays through)
 // on a thread of its own, so that the first movie does not wait for it on the GUI thread.
 
 namespace fw::qt {

@@ -214,7 +214,7 @@ struct MovieEngine::Pipeline {
     wantPlaying = false;
 #ifdef __GLIBC__
     // A pipeline's threads leave their freed memory in malloc's per-thread arenas, where it
-    // would stay: lesson after lesson the program grew by tens of megabytes.
+    // would stay: movie after movie the process grew by megabytes.
     malloc_trim(0);
 #endif
   }

@@ -339,7 +339,7 @@ void MoviePeer::showReport() {
   bar->showMuted(report_.muted);
 }
 
-// A step skips a few seconds, back or ahead, and keeps playing or pausing: what a lesson needs
+// A step skips a few seconds, back or ahead, and keeps playing or pausing: what a viewer needs
 // to see a passage again.
 void MoviePeer::step(int direction) {
   const std::int64_t target = std::clamp<std::int64_t>(report_.positionMs + direction * kStepMilliseconds, 0,

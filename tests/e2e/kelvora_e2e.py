@@ -19,7 +19,6 @@ from pathlib import Path
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 GENERATOR = SOURCE_DIR / "tools" / "make_demo_course.sh"
-LESSON_CODES = [c for c in (SOURCE_DIR / "tools" / "lesson_codes.txt").read_text().split() if c]
 
 PLAYER_TITLE = "KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4"
 # The page windows carry the same title; as an xdotool pattern:

@@ -32,12 +32,13 @@ def main():
         os.environ.pop("KELVORA_EXECUTABLE", None)
         os.environ.pop("KELVORA_E2E_CACHE", None)
     import kelvora_e2e as e2e
+    from catalogue import LESSON_CODES
 
     width, height = (int(v) for v in args.screen.lower().split("x"))
     clicks = [tuple(int(v) for v in c.split(",")) for c in args.click]
     if not e2e.executable().exists():
         sys.exit(f"no program at {e2e.executable()}: build it first")
-    codes = ["_0", *(args.codes if args.codes is not None else e2e.LESSON_CODES)]
+    codes = ["_0", *(args.codes if args.codes is not None else LESSON_CODES)]
 
     with e2e.Disc(codes=codes) as disc, e2e.Session(disc, screen=(width, height), name="screenshot") as s:
         try:

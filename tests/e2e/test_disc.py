@@ -10,7 +10,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from kelvora_e2e import GENERATOR, LESSON_CODES, executable  # noqa: E402
+from catalogue import LESSON_CODES  # noqa: E402
+from kelvora_e2e import GENERATOR, executable  # noqa: E402
 
 PICTURES = {
     "DVDCOVER.JPG": (377, 531),
@@ -56,7 +57,7 @@ class DiscTest(unittest.TestCase):
         self.assertEqual(len(expected), 161)
         self.assertEqual(LESSON_CODES, expected)
 
-    def test_generated_movie_is_short_h264_aac_quicktime(self):
+    def test_generated_movies_are_h264_aac_quicktime_short_lessons_and_a_longer_presentation(self):
         with tempfile.TemporaryDirectory() as tmp:
             subprocess.run(["bash", str(GENERATOR), tmp, "0807"], check=True)
             self.assertEqual(sorted(os.listdir(tmp)), ["0807.mov", "_0.mov"])
@@ -74,8 +75,10 @@ class DiscTest(unittest.TestCase):
                     self.assertEqual(streams["video"]["pix_fmt"], "yuv420p")
                     self.assertEqual(streams["audio"]["codec_name"], "aac")
                     self.assertIn("mov", probe["format"]["format_name"])
-                    self.assertGreaterEqual(float(probe["format"]["duration"]), 3.0)
-                    self.assertLessEqual(float(probe["format"]["duration"]), 5.1)
+                    # A lesson is short; the presentation plays long enough to be seen playing.
+                    low, high = (20.0, 40.0) if name == "_0.mov" else (3.0, 5.1)
+                    self.assertGreaterEqual(float(probe["format"]["duration"]), low)
+                    self.assertLessEqual(float(probe["format"]["duration"]), high)
             # A second run keeps what is there and newer than the generator.
             before = os.stat(os.path.join(tmp, "0807.mov")).st_mtime_ns
             subprocess.run(["bash", str(GENERATOR), tmp, "0807"], check=True)

@@ -1,5 +1,5 @@
 """Discs and homes a hostile user might hand the real program under Xvfb: a picture that is a
-FIFO, a disc folder whose name is not UTF-8, a home folder that the file dialog must leave
+FIFO or a device, a disc folder whose name is not UTF-8, a home folder that the file dialog must leave
 untouched. (GStreamer without an H.264 decoder: test_startup.py.)"""
 
 import os
@@ -28,15 +28,20 @@ FOTO_XJ = (781 + 133 // 2, 671 + 15 // 2)
 
 
 class OddDiscTest(unittest.TestCase):
-    def test_a_picture_that_is_a_fifo_is_no_picture_and_hangs_nothing(self):
+    def test_a_picture_that_is_a_fifo_or_a_device_is_no_picture_and_hangs_nothing(self):
         # The cover is read while page 1 is built at start-up; the teacher when the credits open.
-        for picture in ["DVDCOVER.JPG", "teacher.jpg"]:
-            with self.subTest(picture=picture):
+        # A FIFO without a writer would block a read; /dev/zero would never end one.
+        cases = [("fifo", "DVDCOVER.JPG"), ("fifo", "teacher.jpg"), ("device", "DVDCOVER.JPG")]
+        for kind, picture in cases:
+            with self.subTest(kind=kind, picture=picture):
                 with Disc(codes=["_0"]) as disc:
-                    fifo = disc.bundle / "Contents" / "Resources" / picture
-                    fifo.unlink()
-                    os.mkfifo(fifo)
-                    with Session(disc, name="fifo_" + picture.split(".")[0]) as s:
+                    odd = disc.bundle / "Contents" / "Resources" / picture
+                    odd.unlink()
+                    if kind == "fifo":
+                        os.mkfifo(odd)
+                    else:
+                        odd.symlink_to("/dev/zero")
+                    with Session(disc, name=kind + "_" + picture.split(".")[0]) as s:
                         _, page = open_page_one(s)
                         s.click_in(page, *REDAZIONE)
                         s.wait_window("Redazione " + IMPRINT)

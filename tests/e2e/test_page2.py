@@ -36,7 +36,7 @@ LINE4_BOX = (701, 50, 100, 50)
 ON_COVER = (200, 300)  # no handlers there: the pointer leaves every label
 
 
-class PageTwoTest(unittest.TestCase):
+class Page2Test(unittest.TestCase):
     def _wait_ink(self, s, rect, colour, what):
         return wait_until(lambda: (k := ink(s.pixels(rect)))[colour] > 20 and k, 30, what)
 

@@ -36,7 +36,7 @@ void OnNextModal(std::function<void(QWidget*)> act) {
   poll->start();
 }
 
-QColor CentreColour(QWidget* widget) {
+QColor CentreColor(QWidget* widget) {
   const QImage image = widget->grab().toImage();
   return image.pixelColor(image.width() / 2, image.height() / 2);
 }

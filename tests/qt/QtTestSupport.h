@@ -60,7 +60,7 @@ class QtBackendTest : public ::testing::Test {
 void OnNextModal(std::function<void(QWidget*)> act);
 
 // The colour at the centre of what the widget paints.
-QColor CentreColour(QWidget* widget);
+QColor CentreColor(QWidget* widget);
 
 // True when two colours differ by at most `tolerance` in every channel.
 bool Near(const QColor& a, const QColor& b, int tolerance);

@@ -105,7 +105,7 @@ TEST_F(MovieTest, NoPlayerUntilAMovieIsSetAndZeroTimes) {
   EXPECT_EQ(fw::qt::MovieEngineOf(*player_), nullptr);
   EXPECT_EQ(player_->Position(), 0.0);
   EXPECT_EQ(player_->Duration(), 0.0);
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
   player_->Stop();  // harmless without a movie
   player_->setMovie(nullptr);
   EXPECT_EQ(fw::qt::MovieEngineOf(*player_), nullptr);
@@ -118,8 +118,8 @@ TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Duration() > 2.5; }, 20000)) << player_->Duration();
   EXPECT_LT(player_->Duration(), 3.5);
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.5; }, 20000)) << player_->Position();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::CentreColour(widget()).red() > 200; }, 20000));
-  const QColor centre = qttest::CentreColour(widget());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::CentreColor(widget()).red() > 200; }, 20000));
+  const QColor centre = qttest::CentreColor(widget());
   EXPECT_TRUE(qttest::Near(centre, QColor(255, 0, 0), 12)) << centre.name().toStdString();
   // Aspect ratio kept: the 4:3 frame in a 16:9 box leaves black at the sides.
   const QImage image = widget()->grab().toImage();
@@ -144,7 +144,7 @@ TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
   player_->setMovie(nullptr);
   EXPECT_EQ(player_->Position(), 0.0);
   EXPECT_EQ(player_->Duration(), 0.0);
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
 }
 
 TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
@@ -156,7 +156,7 @@ TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::MovieEngineOf(*player_)->report().failed; }, 20000));
     EXPECT_EQ(player_->Position(), 0.0);
     EXPECT_EQ(player_->Duration(), 0.0);
-    EXPECT_TRUE(qttest::Near(qttest::CentreColour(widget()), Qt::black, 0));
+    EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
     player_->Stop();
   }
   // The same player still plays a good movie afterwards.
@@ -225,7 +225,7 @@ TEST_F(MovieTest, TheNextMoviePlaysOnTheKeptPlayerWithItsControllersSound) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return movie.Position() > 0.2; }, 20000));
   EXPECT_FALSE(engine->report().muted);
   EXPECT_DOUBLE_EQ(engine->report().volume, 1.0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::Near(qttest::CentreColour(shown), Qt::red, 40); }, 5000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qttest::Near(qttest::CentreColor(shown), Qt::red, 40); }, 5000))
       << "its frames reach the new widget";
 }
 

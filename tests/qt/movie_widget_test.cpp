@@ -26,9 +26,9 @@ QImage Quadrants(QSize size) {
   return image;
 }
 
-QImage Flat(QColor colour) {
+QImage Flat(QColor color) {
   QImage image(320, 240, QImage::Format_RGB32);
-  image.fill(colour);
+  image.fill(color);
   return image;
 }
 
@@ -60,7 +60,7 @@ TEST_F(MovieWidgetTest, FramesFitCentredOnBlack) {
     ASSERT_EQ(shot.size(), c.widget);
     const QRect& p = c.picture;
     const auto at = [&](int x, int y) { return shot.pixelColor(x, y); };
-    // Each quadrant where it belongs, in its own colour.
+    // Each quadrant where it belongs, in its own color.
     EXPECT_TRUE(Near(at(p.x() + p.width() / 4, p.y() + p.height() / 4), Qt::red, 8));
     EXPECT_TRUE(Near(at(p.x() + 3 * p.width() / 4, p.y() + p.height() / 4), Qt::green, 8));
     EXPECT_TRUE(Near(at(p.x() + p.width() / 4, p.y() + 3 * p.height() / 4), Qt::blue, 8));

@@ -1,6 +1,9 @@
 // System services of the Qt backend, the timer control and the image well.
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -10,8 +13,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "QtTestSupport.h"
 #include "framework/FolderItem.h"
@@ -157,10 +165,39 @@ TEST_F(ServicesTest, PicturesLoadAndFitTheirWellCentred) {
   EXPECT_TRUE(qttest::Near(shown.pixelColor(30, 30), QColor(255, 0, 0), 16));
   EXPECT_TRUE(qttest::Near(shown.pixelColor(30, 5), Qt::white, 16));
   EXPECT_TRUE(qttest::Near(shown.pixelColor(30, 55), Qt::white, 16));
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(fw::qt::WidgetOf(*empty)), Qt::white, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(fw::qt::WidgetOf(*empty)), Qt::white, 0));
 
   well->setImage(nullptr);
-  EXPECT_TRUE(qttest::Near(qttest::CentreColour(fw::qt::WidgetOf(*well)), Qt::white, 0));
+  EXPECT_TRUE(qttest::Near(qttest::CentreColor(fw::qt::WidgetOf(*well)), Qt::white, 0));
+}
+
+// A picture's name that leads to no regular file is no picture, at once: reading a device
+// (a cover symlinked to /dev/zero) would never end and a FIFO without a writer would block
+// the GUI thread.
+TEST_F(ServicesTest, APictureThatIsNoRegularFileIsNilAtOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = dir.path().toStdString();
+  ASSERT_EQ(::symlink("/dev/zero", (folder + "/DVDCOVER.JPG").c_str()), 0);
+  ASSERT_EQ(::mkfifo((folder + "/teacher.jpg").c_str(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("logo_cvn.jpg"));
+  // A read that never ends would fill the memory: the watchdog ends the run instead.
+  std::atomic<bool> done{false};
+  std::thread watchdog([&done] {
+    for (int i = 0; i < 50 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (done) return;
+    std::fprintf(stderr, "a picture that is no regular file was read for 5 s: failed\n");
+    std::_Exit(1);
+  });
+  for (const char* name : {"DVDCOVER.JPG", "teacher.jpg", "logo_cvn.jpg"}) {
+    SCOPED_TRACE(name);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(fw::FolderItem(folder + "/" + name).OpenAsPicture(), nullptr);
+    EXPECT_LT(clock.elapsed(), 1000);
+  }
+  done = true;
+  watchdog.join();
 }
 
 TEST_F(ServicesTest, MsgBoxShowsTheOneTextAndReturnsWhenDismissed) {

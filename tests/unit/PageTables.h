@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 namespace kelvora::test {
 
-struct PageTable {
+struct PageCase {
   int number;  // 1 to 5
-  const PageDesign& (*design)();
+  const PageTable& (*table)();
   const char* instanceName;
   int leftRows, rightRows;  // lesson-area rows each column fills
 };
 
-inline void PrintTo(const PageTable& page, std::ostream* os) { *os << "page" << page.number; }
+inline void PrintTo(const PageCase& page, std::ostream* os) { *os << "page" << page.number; }
 
-inline const std::vector<PageTable>& AllPageTables() {
-  static const std::vector<PageTable> pages{{1, &Page1Design, "Menu.Menu", 23, 22},
-                                            {2, &Page2Design, "Menu1.Menu1", 23, 22},
-                                            {3, &Page3Design, "Menu2.Menu2", 23, 22},
-                                            {4, &Page4Design, "Menu3.Menu3", 23, 22},
-                                            {5, &Page5Design, "Menu4.Menu4", 7, 0}};
+inline const std::vector<PageCase>& PageCases() {
+  static const std::vector<PageCase> pages{{1, &Page1Table, "Menu.Menu", 23, 22},
+                                           {2, &Page2Table, "Menu1.Menu1", 23, 22},
+                                           {3, &Page3Table, "Menu2.Menu2", 23, 22},
+                                           {4, &Page4Table, "Menu3.Menu3", 23, 22},
+                                           {5, &Page5Table, "Menu4.Menu4", 7, 0}};
   return pages;
 }
 
@@ -40,7 +40,7 @@ inline bool InLessonArea(const ControlRow& row) { return IsLesson(row) || IsHead
 inline bool InLeftColumn(const ControlRow& row) { return row.left == design::kLeftColumn; }
 
 // The lesson area in fill order: down the left column, then down the right one.
-inline std::vector<const ControlRow*> FillOrder(const PageDesign& page) {
+inline std::vector<const ControlRow*> FillOrder(const PageTable& page) {
   std::vector<const ControlRow*> items;
   for (const ControlRow& row : page.rows)
     if (InLessonArea(row)) items.push_back(&row);

@@ -123,6 +123,11 @@ class DiscFixture : public ::testing::Test {
   fw::headless::HeadlessBackend* backend_ = nullptr;
 };
 
+// Marks a window so that a test can tell it from a fresh instance of its class: a design-time
+// value every window holds and the program never changes.
+inline void Mark(fw::Window& window) { window.set("MacProcID", std::int32_t(7)); }
+inline bool IsMarked(const fw::Window& window) { return window.getInt("MacProcID") == 7; }
+
 // Every handler a window binds, control by control in creation order.
 inline std::vector<std::string> HandlerNames(const fw::Window& window) {
   std::vector<std::string> names;

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/Control.h"
 #include "framework/Errors.h"
@@ -117,6 +120,61 @@ TEST_F(FrameworkTest, ASecondControlUnderATakenNameIsRefused) {
   EXPECT_EQ(p.control<fw::StaticText>("label").Text(), "Hello") << "the first control is untouched";
   p.New<fw::StaticText>("label2");  // a new name is still welcome
   EXPECT_EQ(p.controls().size(), before + 1);
+}
+
+// A name the window or control does not hold would be stored and never read: a misspelt
+// table entry raises at once, naming the window, the control and the property, and changes
+// nothing (not even the list's other entries). Each kind holds its own names: a line has no
+// text, a timer no place.
+TEST_F(FrameworkTest, ANameItsKindDoesNotHoldIsRefusedNamingWindowControlAndProperty) {
+  struct Case {
+    const char* what;
+    std::function<fw::PropertyHolder&(Probe&)> holder;
+    std::function<void(fw::PropertyHolder&)> set;
+    const char* name;
+    const char* message;
+  };
+  const auto label = [](Probe& p) -> fw::PropertyHolder& { return p.control<fw::StaticText>("label"); };
+  const std::vector<Case> cases{
+      {"a misspelt entry of a control's list", label,
+       [](fw::PropertyHolder& h) {
+         h.apply({{"Bold", true}, {"Italik", false}});
+       },
+       "Italik", "window Probe.Probe, control label (StaticText) has no property named Italik"},
+      {"another kind's property",
+       [](Probe& p) -> fw::PropertyHolder& { return p.control<fw::PushButton>("quit"); },
+       [](fw::PropertyHolder& h) { h.set("Text", std::string("x")); }, "Text",
+       "window Probe.Probe, control quit (PushButton) has no property named Text"},
+      {"a line's text", [](Probe& p) -> fw::PropertyHolder& { return p.New<fw::Line>("rule"); },
+       [](fw::PropertyHolder& h) { h.set("Text", std::string("x")); }, "Text",
+       "window Probe.Probe, control rule (Line) has no property named Text"},
+      {"a timer's place", [](Probe& p) -> fw::PropertyHolder& { return p.New<fw::Timer>("clock"); },
+       [](fw::PropertyHolder& h) { h.set("Left", 3); }, "Left",
+       "window Probe.Probe, control clock (Timer) has no property named Left"},
+      {"a misspelt entry of a window's list", [](Probe& p) -> fw::PropertyHolder& { return p; },
+       [](fw::PropertyHolder& h) {
+         h.apply({{"Title", std::string("T")}, {"Resizable", false}});
+       },
+       "Resizable", "window Probe.Probe has no property named Resizable"},
+      {"a change from the peer", [](Probe& p) -> fw::PropertyHolder& { return p; },
+       [](fw::PropertyHolder& h) { h.setQuietly("left", 4); }, "left",
+       "window Probe.Probe has no property named left"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Probe& p = ProbeInstance();
+    fw::PropertyHolder& holder = c.holder(p);
+    const auto before = holder.properties();
+    try {
+      c.set(holder);
+      FAIL() << "the name was accepted";
+    } catch (const fw::UnknownPropertyName& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(holder.properties(), before);
+    EXPECT_FALSE(holder.holds(c.name));
+    fw::Runtime::get().guard([&] { p.Close(); });
+  }
 }
 
 TEST_F(FrameworkTest, PropertiesReadBackExactlyWhatWasSet) {

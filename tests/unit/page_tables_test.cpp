@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,22 +15,23 @@
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
+#include "tests/unit/Catalogue.h"
 #include "tests/unit/PageTables.h"
 #include "tests/unit/TestSupport.h"
 
 namespace kelvora {
 namespace {
 
-using test::AllPageTables;
-using test::PageTable;
+using test::PageCase;
+using test::PageCases;
 
-class PageTableTest : public ::testing::TestWithParam<PageTable> {
+class PageTableTest : public ::testing::TestWithParam<PageCase> {
  protected:
-  static const PageDesign& Page() { return GetParam().design(); }
+  static const PageTable& Page() { return GetParam().table(); }
 };
 
 TEST_P(PageTableTest, NamesAreUniqueInTheWindow) {
@@ -108,8 +108,8 @@ TEST_P(PageTableTest, PageRowStandsBelowTheGridAndLinksTheOtherPages) {
   }
   std::vector<std::int32_t> others;
   for (int index = 0; index < 5; ++index)
-    if (index != Page().indicePagina) others.push_back(index);
-  EXPECT_EQ(Page().indicePagina, GetParam().number - 1);
+    if (index != Page().indice_pagina) others.push_back(index);
+  EXPECT_EQ(Page().indice_pagina, GetParam().number - 1);
   EXPECT_EQ(targets, others);
   EXPECT_EQ(numbers, 1);
 }
@@ -142,7 +142,7 @@ TEST_P(PageTableTest, BindingOrderAgreesWithTheClick) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, PageTableTest, ::testing::ValuesIn(AllPageTables()));
+INSTANTIATE_TEST_SUITE_P(AllPages, PageTableTest, ::testing::ValuesIn(PageCases()));
 
 // Across the pages in fill order: a lesson's code is the chapter of the nearest heading
 // before it (on an earlier column or page when the chapter runs on) and the two digits its
@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageTableTest, ::testing::ValuesIn(AllPageTab
 TEST(PageTablesTest, LessonCodesFollowTheirChaptersAcrossThePages) {
   std::string chapter, previousCode;
   bool afterHeading = false;
-  for (const PageTable& page : AllPageTables()) {
-    for (const ControlRow* item : test::FillOrder(page.design())) {
+  for (const PageCase& page : PageCases()) {
+    for (const ControlRow* item : test::FillOrder(page.table())) {
       SCOPED_TRACE("page " + std::to_string(page.number) + " " + item->name + " \"" + item->text + "\"");
       if (test::IsHeading(*item)) {
         const std::string next = test::HeadingChapter(*item, chapter);
@@ -173,22 +173,14 @@ TEST(PageTablesTest, LessonCodesFollowTheirChaptersAcrossThePages) {
   }
 }
 
-std::vector<std::string> GeneratorCodes() {
-  // The list make_demo_course.sh makes a movie for (besides the presentation).
-  std::ifstream in(std::string(KELVORA_SOURCE_DIR) + "/tools/lesson_codes.txt");
-  std::vector<std::string> codes;
-  for (std::string code; in >> code;) codes.push_back(code);
-  return codes;
-}
-
 // A code a page plays that the disc lacks ends the program; one the disc has that no page
 // plays is a lesson nobody can choose.
 TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
   std::vector<std::string> tables;
-  for (const PageTable& page : AllPageTables())
-    for (const ControlRow& row : page.design().rows)
+  for (const PageCase& page : PageCases())
+    for (const ControlRow& row : page.table().rows)
       if (test::IsLesson(row)) tables.push_back(row.code);
-  std::vector<std::string> generator = GeneratorCodes();
+  std::vector<std::string> generator = test::CatalogueCodes();
   ASSERT_EQ(generator.size(), 161u);
   std::sort(tables.begin(), tables.end());
   std::sort(generator.begin(), generator.end());
@@ -198,10 +190,10 @@ TEST(PageTablesTest, TheLessonCodesAreTheDemoCoursesCodesEachOnce) {
 
 // ---- the pages as the program builds and the user clicks them ---------------------------
 
-class BuiltPageTest : public test::DiscFixture, public ::testing::WithParamInterface<PageTable> {
+class BuiltPageTest : public test::DiscFixture, public ::testing::WithParamInterface<PageCase> {
  protected:
-  static const PageDesign& Page() { return GetParam().design(); }
-  fw::Window& Window() { return PageByIndex(Page().indicePagina); }
+  static const PageTable& Page() { return GetParam().table(); }
+  fw::Window& Window() { return PageByIndex(Page().indice_pagina); }
 };
 
 // The window holds the table's rows in creation order, each bound to its row's events in
@@ -238,9 +230,9 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
     }
   StartProgram();
   fw::headless::Action(VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
-  if (Page().indicePagina != 0)
+  if (Page().indice_pagina != 0)
     fw::headless::MouseDown(
-        MenuInstance().control<fw::StaticText>(design::PageLinkName(Page().indicePagina)));
+        MenuInstance().control<fw::StaticText>(design::PageLinkName(Page().indice_pagina)));
   ASSERT_EQ(VisibleWindowNames(), std::vector<std::string>{GetParam().instanceName});
 
   for (const ControlRow* row : lessons) {
@@ -252,14 +244,14 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
     EXPECT_EQ(fw::headless::HeadlessBackend::movie(player).file, MovieFile(row->code));
     EXPECT_EQ(VideoInstance().control<fw::StaticText>("DescrizioneLezione").Text(),
               "Lezione " + row->code.substr(0, 2) + row->text);
-    EXPECT_EQ(Module1::pagina_attiva, Page().indicePagina);
+    EXPECT_EQ(Module1::pagina_attiva, Page().indice_pagina);
     fw::headless::Action(VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
     ASSERT_EQ(VisibleWindowNames(), std::vector<std::string>{GetParam().instanceName});
   }
   for (const ControlRow* row : lessons) {
     SCOPED_TRACE(row->name);
     auto& label = Window().control<fw::StaticText>(row->name);
-    EXPECT_EQ(label.TextColor(), kLinkColour);
+    EXPECT_EQ(label.TextColor(), kLinkColor);
     EXPECT_EQ(label.HelpTag(), kVisitedHelpTag);
   }
   EXPECT_FALSE(Backend().quitCode.has_value());
@@ -267,7 +259,7 @@ TEST_P(BuiltPageTest, EveryLessonLabelPlaysItsOwnCodeAndStaysMarkedAfterBack) {
   EXPECT_TRUE(Backend().unhandled.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, BuiltPageTest, ::testing::ValuesIn(AllPageTables()));
+INSTANTIATE_TEST_SUITE_P(AllPages, BuiltPageTest, ::testing::ValuesIn(PageCases()));
 
 }  // namespace
 }  // namespace kelvora

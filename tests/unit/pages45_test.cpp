@@ -14,7 +14,7 @@
 #include "framework/Errors.h"
 #include "framework/Runtime.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -69,7 +69,7 @@ struct RowLabel {
   std::string name;
   std::string text;
   int left, top, width, height;
-  std::uint32_t colour;
+  std::uint32_t color;
   bool multiline, bold, underline;
   double size;  // 0: none set
   int tabIndex;
@@ -84,7 +84,7 @@ void ExpectLabels(const fw::Window& page, const std::vector<RowLabel>& labels) {
     EXPECT_EQ(l.Top(), want.top);
     EXPECT_EQ(l.Width(), want.width);
     EXPECT_EQ(l.Height(), want.height);
-    EXPECT_EQ(l.TextColor(), Color(want.colour));
+    EXPECT_EQ(l.TextColor(), Color(want.color));
     EXPECT_EQ(l.TextAlign(), 0);
     EXPECT_EQ(l.Multiline(), want.multiline);
     EXPECT_EQ(l.Bold(), want.bold);
@@ -101,9 +101,9 @@ class Pages45Structure : public test::DiscFixture {};
 
 TEST_F(Pages45Structure, PageFourHoldsSixtyEightControlsInThreeMethodsWith145Handlers) {
   Menu3& page = Menu3Instance();
-  EXPECT_EQ(page.indicePagina(), 3);
+  EXPECT_EQ(page.indice_pagina(), 3);
   ASSERT_EQ(page.controls().size(), 68u);
-  EXPECT_EQ(Page4Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
+  EXPECT_EQ(Page4Table().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   const auto kinds = Kinds(page);
   EXPECT_EQ(kinds.at(ControlKind::StaticText), 61);
   EXPECT_EQ(kinds.at(ControlKind::ImageWell), 3);
@@ -205,9 +205,9 @@ TEST_F(Pages45Structure, PageFoursColumnsKeepTheirWidths) {
 
 TEST_F(Pages45Structure, PageFiveHoldsTwentyNineControlsInOneMethodWith49Handlers) {
   Menu4& page = Menu4Instance();
-  EXPECT_EQ(page.indicePagina(), 4);
+  EXPECT_EQ(page.indice_pagina(), 4);
   ASSERT_EQ(page.controls().size(), 29u);
-  EXPECT_EQ(Page5Design().methodSizes, std::vector<std::size_t>{29});
+  EXPECT_EQ(Page5Table().methodSizes, std::vector<std::size_t>{29});
   const auto kinds = Kinds(page);
   EXPECT_EQ(kinds.at(ControlKind::StaticText), 22);
   EXPECT_EQ(kinds.at(ControlKind::ImageWell), 3);

@@ -14,7 +14,7 @@
 #include "framework/Events.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "kelvora/Settings.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "tests/unit/TestSupport.h"
 
@@ -162,11 +162,11 @@ TEST_F(PageStructureTest, HoldsSixtyEightControlsOfFourKinds) {
 
 TEST_F(PageStructureTest, EachCreationMethodMakesItsThirtyRows) {
   // _CreateControls0 ends with lesson "0302", _CreateControls1 with "0805".
-  const auto& rows = Page1Design().rows;
+  const auto& rows = Page1Table().rows;
   ASSERT_EQ(rows.size(), 68u);
   EXPECT_EQ(rows[29].name, "lezione05121");
   EXPECT_EQ(rows[59].name, "lezione0512121221111111111111");
-  EXPECT_EQ(Page1Design().indicePagina, 0);
+  EXPECT_EQ(Page1Table().indice_pagina, 0);
 }
 
 TEST_F(PageStructureTest, TheWindowIsAHiddenFixedPageOfTheCourse) {
@@ -207,12 +207,12 @@ TEST_F(PageStructureTest, EveryPageAccessorGivesOneHiddenPageWindowUntilItIsClos
 
 TEST_F(PageStructureTest, ShowingTheSamePageKeepsItsLabelsAndClosingItBuildsAFreshOne) {
   Menu& first = MenuInstance();
-  Label("lezione02").setTextColor(kLinkColour);
+  Label("lezione02").setTextColor(kLinkColor);
   Label("lezione02").setHelpTag(kVisitedHelpTag);
   first.setVisible(true);
   first.setVisible(false);
   EXPECT_EQ(&MenuInstance(), &first);
-  EXPECT_EQ(Label("lezione02").TextColor(), kLinkColour);
+  EXPECT_EQ(Label("lezione02").TextColor(), kLinkColor);
   EXPECT_EQ(Label("lezione02").HelpTag(), kVisitedHelpTag);
 
   first.Close();
@@ -220,7 +220,7 @@ TEST_F(PageStructureTest, ShowingTheSamePageKeepsItsLabelsAndClosingItBuildsAFre
   EXPECT_FALSE(fresh.closed());
   EXPECT_FALSE(fresh.Visible());
   ASSERT_EQ(fresh.controls().size(), 68u);
-  EXPECT_EQ(Label("lezione02").TextColor(), kLessonColour);
+  EXPECT_EQ(Label("lezione02").TextColor(), kLessonColor);
   EXPECT_EQ(Label("lezione02").HelpTag(), "");
 }
 
@@ -250,7 +250,7 @@ struct Text {
   const char* name;
   int left, top, width, height;
   std::string text;
-  std::uint32_t colour;
+  std::uint32_t color;
   bool bold, underline, multiline;
   int align;
   double size;  // 0: not set
@@ -289,7 +289,7 @@ TEST_F(PageStructureTest, SidePanelHeaderAndPageRowLabels) {
     EXPECT_EQ(l.Width(), want.width);
     EXPECT_EQ(l.Height(), want.height);
     EXPECT_EQ(l.Text(), want.text);
-    EXPECT_EQ(l.TextColor(), fw::Color(want.colour));
+    EXPECT_EQ(l.TextColor(), fw::Color(want.color));
     EXPECT_EQ(l.Bold(), want.bold);
     EXPECT_EQ(l.Underline(), want.underline);
     EXPECT_EQ(l.Multiline(), want.multiline);
@@ -351,7 +351,7 @@ TEST_F(PageStructureTest, TheThreeRules) {
     EXPECT_EQ(line.Width(), 100);
     EXPECT_EQ(line.Height(), 50);
     EXPECT_EQ(line.BorderWidth(), 3);
-    EXPECT_EQ(line.LineColor(), kRuleColour);
+    EXPECT_EQ(line.LineColor(), kRuleColor);
     EXPECT_FALSE(line.has("LockLeft"));
   }
 }

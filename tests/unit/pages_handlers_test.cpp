@@ -49,10 +49,10 @@ class PageHandlersTest : public test::DiscFixture {
 enum class Ev { Move, Exit, Down };
 struct Transition {
   const char* what;
-  std::uint32_t colourBefore;
+  std::uint32_t colorBefore;
   const char* helpTagBefore;
   Ev event;
-  std::uint32_t colourAfter;
+  std::uint32_t colorAfter;
   const char* helpTagAfter;
   Cursor cursorAfter;
   bool plays;
@@ -79,7 +79,7 @@ TEST_F(PageHandlersTest, LessonLabelStateMachine) {
     page.setVisible(true);
     Module1::pagina_attiva = 3;
     fw::StaticText& label = Label(kLesson0802);
-    label.setTextColor(Color(t.colourBefore));
+    label.setTextColor(Color(t.colorBefore));
     label.setHelpTag(t.helpTagBefore);
     label.setMouseCursor(Cursor::Standard);
     bool result = true;
@@ -95,7 +95,7 @@ TEST_F(PageHandlersTest, LessonLabelStateMachine) {
         EXPECT_FALSE(result);
         break;
     }
-    EXPECT_EQ(label.TextColor(), Color(t.colourAfter));
+    EXPECT_EQ(label.TextColor(), Color(t.colorAfter));
     EXPECT_EQ(label.HelpTag(), t.helpTagAfter);
     EXPECT_EQ(label.MouseCursor(), t.cursorAfter);
     EXPECT_EQ(label.Text(), "02 Il pannello canali  (9:32)");
@@ -120,7 +120,7 @@ TEST_F(PageHandlersTest, ALessonPlaysUnderItsCaptionAndStaysMarkedAfterBack) {
 
   fw::StaticText& label = Label(kLesson0802);
   hl::MouseMove(label);
-  EXPECT_EQ(label.TextColor(), kHoverColour);
+  EXPECT_EQ(label.TextColor(), kHoverColor);
   EXPECT_FALSE(hl::MouseDown(label));
   EXPECT_FALSE(MenuInstance().Visible());
   EXPECT_EQ(Module1::pagina_attiva, 0);
@@ -132,9 +132,9 @@ TEST_F(PageHandlersTest, ALessonPlaysUnderItsCaptionAndStaysMarkedAfterBack) {
 
   Back();
   EXPECT_TRUE(MenuInstance().Visible());
-  EXPECT_EQ(Label(kLesson0802).TextColor(), kLinkColour);
+  EXPECT_EQ(Label(kLesson0802).TextColor(), kLinkColor);
   EXPECT_EQ(Label(kLesson0802).HelpTag(), kVisitedHelpTag);
-  EXPECT_EQ(Label(kLesson0102).TextColor(), kLessonColour);
+  EXPECT_EQ(Label(kLesson0102).TextColor(), kLessonColor);
 
   // Away to page 3 and back (as its own "1" link does): the same window, the mark kept.
   Menu* before = &MenuInstance();
@@ -142,7 +142,7 @@ TEST_F(PageHandlersTest, ALessonPlaysUnderItsCaptionAndStaysMarkedAfterBack) {
   EXPECT_FALSE(MenuInstance().Visible());
   MenuInstance().setVisible(true);
   EXPECT_EQ(&MenuInstance(), before);
-  EXPECT_EQ(Label(kLesson0802).TextColor(), kLinkColour);
+  EXPECT_EQ(Label(kLesson0802).TextColor(), kLinkColor);
   EXPECT_EQ(Label(kLesson0802).HelpTag(), kVisitedHelpTag);
 }
 
@@ -150,7 +150,7 @@ TEST_F(PageHandlersTest, AMissingMovieFindsTheLabelMarkedAndThePageHidden) {
   Back();
   fw::StaticText& label = Label("lezione05");  // "0201": not on this disc
   hl::MouseDown(label);
-  EXPECT_EQ(label.TextColor(), kLinkColour);
+  EXPECT_EQ(label.TextColor(), kLinkColor);
   EXPECT_EQ(label.HelpTag(), kVisitedHelpTag);
   EXPECT_FALSE(MenuInstance().Visible());
   EXPECT_EQ(Module1::pagina_attiva, 0);
@@ -175,11 +175,11 @@ TEST_F(PageHandlersTest, LinkLabelsHoverRedAndLeaveBlueWhateverCameBefore) {
     for (std::uint32_t before : {0x0000FFu, 0xFF0000u, 0x000000u, 0x123456u}) {
       label.setTextColor(Color(before));
       hl::MouseMove(label);
-      EXPECT_EQ(label.TextColor(), kHoverColour);
+      EXPECT_EQ(label.TextColor(), kHoverColor);
       EXPECT_EQ(label.MouseCursor(), Cursor::FingerPointer);
       label.setTextColor(Color(before));
       hl::MouseExit(label);
-      EXPECT_EQ(label.TextColor(), kLinkColour);
+      EXPECT_EQ(label.TextColor(), kLinkColor);
       EXPECT_EQ(label.MouseCursor(), Cursor::Standard);
     }
     EXPECT_EQ(label.HelpTag(), "");
@@ -206,7 +206,7 @@ TEST_F(PageHandlersTest, UrlLinksHandTheirExactUrlsAndLeaveTheLabelAsItWas) {
     EXPECT_FALSE(hl::MouseDown(label));
     ASSERT_EQ(Backend().urls.size(), 1u);
     EXPECT_EQ(Backend().urls[0], c.url);
-    EXPECT_EQ(label.TextColor(), kHoverColour);  // until the pointer leaves
+    EXPECT_EQ(label.TextColor(), kHoverColor);  // until the pointer leaves
     EXPECT_EQ(label.MouseCursor(), Cursor::FingerPointer);
   }
   EXPECT_EQ(WebSiteUrl(), web);
@@ -266,7 +266,7 @@ TEST_F(PageHandlersTest, ExitEndsWithStatusZeroAndNothingFollows) {
   // No later event is delivered.
   hl::MouseDown(Label(kLesson0102));
   hl::MouseDown(Label("www_kelvoramedia"));
-  EXPECT_EQ(Label(kLesson0102).TextColor(), kLessonColour);
+  EXPECT_EQ(Label(kLesson0102).TextColor(), kLessonColor);
   EXPECT_TRUE(Backend().urls.empty());
   EXPECT_EQ(Backend().log, std::vector<std::string>{"quit:0"});
 }
@@ -302,7 +302,7 @@ TEST_F(PageHandlersTest, PageLinksPutTheirPageInPageOnesPlace) {
     EXPECT_FALSE(page.Visible());
     EXPECT_EQ(page.Left(), 123 + c.ordinal);
     EXPECT_EQ(Module1::pagina_attiva, 2);
-    EXPECT_EQ(link.TextColor(), kHoverColour);  // only the leave turns it blue again
+    EXPECT_EQ(link.TextColor(), kHoverColor);  // only the leave turns it blue again
     target->setVisible(false);
   }
   // A second visit shows the same window.

@@ -11,7 +11,7 @@
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -39,7 +39,7 @@ const std::map<int, std::string> kPageLink = {{1, "lezione0512121221111111111111
                                               {4, "lezione051212122111111111111111111"},
                                               {5, "lezione0512121221111111111111111111"}};
 
-class PageTwoTest : public test::DiscFixture {
+class Page2Test : public test::DiscFixture {
  protected:
   static Menu1& Page() { return Menu1Instance(); }
   static fw::StaticText& Label(const std::string& name) { return Page().control<fw::StaticText>(name); }
@@ -62,9 +62,9 @@ class PageTwoTest : public test::DiscFixture {
   }
 };
 
-TEST_F(PageTwoTest, HoldsSixtyEightControlsAndOneHundredFiftyFourBindings) {
-  EXPECT_EQ(Page2Design().indicePagina, 1);
-  EXPECT_EQ(Page2Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
+TEST_F(Page2Test, HoldsSixtyEightControlsAndOneHundredFiftyFourBindings) {
+  EXPECT_EQ(Page2Table().indice_pagina, 1);
+  EXPECT_EQ(Page2Table().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   Menu1& page = Page();
   ASSERT_EQ(page.controls().size(), 68u);
   std::map<ControlKind, int> kinds;
@@ -87,7 +87,7 @@ TEST_F(PageTwoTest, HoldsSixtyEightControlsAndOneHundredFiftyFourBindings) {
 
 // The handlers in the order the window declares them: by control in creation order, and for
 // one control in its binding order.
-TEST_F(PageTwoTest, HandlerNamesInDeclarationOrder) {
+TEST_F(Page2Test, HandlerNamesInDeclarationOrder) {
   std::vector<std::string> want = {"www_kelvoramedia_MouseDown", "www_kelvoramedia_MouseMove",
                                    "www_kelvoramedia_MouseExit", "Btn_Esci_Action",
                                    "mail_pirateria_MouseDown",   "mail_pirateria_MouseMove",
@@ -126,7 +126,7 @@ TEST_F(PageTwoTest, HandlerNamesInDeclarationOrder) {
 
 // Creation order is reading order but for the chapter 9 heading, made right after the grey
 // page number; chapter 10 goes on at the top of the right column with no heading of its own.
-TEST_F(PageTwoTest, CreationOrderAndReadingOrderPartWhereTheTablesSay) {
+TEST_F(Page2Test, CreationOrderAndReadingOrderPartWhereTheTablesSay) {
   EXPECT_EQ(At(19).Name(), "titolo_CAP112112");
   fw::StaticText& chapter9 = TextAt(20);
   EXPECT_EQ(chapter9.Name(), "titolo_CAP112111");
@@ -179,13 +179,13 @@ TEST_F(PageTwoTest, CreationOrderAndReadingOrderPartWhereTheTablesSay) {
                                                   {56, "titolo_CAP112111111"}}));
 }
 
-TEST_F(PageTwoTest, HeaderAndPageRow) {
+TEST_F(Page2Test, HeaderAndPageRow) {
   EXPECT_EQ(Label("titolo_CAP1131").Text(), "pag.2");
   struct Number {
     const char* name;
     const char* text;
     int left;
-    Color colour;
+    Color color;
     std::size_t bindings;
     int tabIndex;
   };
@@ -204,7 +204,7 @@ TEST_F(PageTwoTest, HeaderAndPageRow) {
     EXPECT_EQ(l.Top(), 621);
     EXPECT_EQ(l.Width(), 16);
     EXPECT_EQ(l.Height(), 14);
-    EXPECT_EQ(l.TextColor(), n.colour);
+    EXPECT_EQ(l.TextColor(), n.color);
     EXPECT_TRUE(l.Bold());
     EXPECT_EQ(l.bindings().size(), n.bindings);
     EXPECT_EQ(l.TabIndex(), n.tabIndex);
@@ -230,7 +230,7 @@ TEST_F(PageTwoTest, HeaderAndPageRow) {
 
 // The side panel, header rule, course title and caption are page 1's controls, value for value;
 // the page label and the first two numbers of the page row differ only where page 2 is not page 1.
-TEST_F(PageTwoTest, SharedControlsCarryPageOnesValues) {
+TEST_F(Page2Test, SharedControlsCarryPageOnesValues) {
   Menu1& two = Page();
   Menu& one = MenuInstance();
   for (int pos = 1; pos <= 19; ++pos) {
@@ -256,7 +256,7 @@ TEST_F(PageTwoTest, SharedControlsCarryPageOnesValues) {
     EXPECT_EQ(two.control<fw::ImageWell>(well).Image(), one.control<fw::ImageWell>(well).Image()) << well;
 }
 
-TEST_F(PageTwoTest, StartUpClosesPageTwoAndItsAccessorBuildsItOnceUntilClosed) {
+TEST_F(Page2Test, StartUpClosesPageTwoAndItsAccessorBuildsItOnceUntilClosed) {
   StartProgram();
   EXPECT_EQ(OpenInstance("Menu1.Menu1"), nullptr);
   Menu1& first = Page();
@@ -276,7 +276,7 @@ TEST_F(PageTwoTest, StartUpClosesPageTwoAndItsAccessorBuildsItOnceUntilClosed) {
 // The lessons the tables single out: first rows of both columns (under the header rule's and
 // the column rule's boxes), both sides of chapter 10's column break, the tagged and accented
 // titles, and the last lesson of the last creation method.
-TEST_F(PageTwoTest, LessonsPlayTheirOwnCodeStoreOneAndStayMarkedAfterBack) {
+TEST_F(Page2Test, LessonsPlayTheirOwnCodeStoreOneAndStayMarkedAfterBack) {
   struct Case {
     int k;
     const char* code;
@@ -341,7 +341,7 @@ TEST_F(PageTwoTest, LessonsPlayTheirOwnCodeStoreOneAndStayMarkedAfterBack) {
   EXPECT_EQ(Backend().beeps, 0);
 }
 
-TEST_F(PageTwoTest, AMissingMovieFindsTheLabelMarkedAndPageTwoHidden) {
+TEST_F(Page2Test, AMissingMovieFindsTheLabelMarkedAndPageTwoHidden) {
   OpenPageTwo();
   Backend().log.clear();
   fw::StaticText& label = Label(Lesson(26));  // "1008": not on this disc
@@ -359,7 +359,7 @@ TEST_F(PageTwoTest, AMissingMovieFindsTheLabelMarkedAndPageTwoHidden) {
 
 // Page 1's "2" puts page 2 where page 1 stood; page 2's links do the same for their pages,
 // and none of them touches the page index.
-TEST_F(PageTwoTest, PageLinksSwapPagesInPlace) {
+TEST_F(Page2Test, PageLinksSwapPagesInPlace) {
   StartProgram();
   Back();
   MenuInstance().setLeft(17);
@@ -398,7 +398,7 @@ TEST_F(PageTwoTest, PageLinksSwapPagesInPlace) {
 
 // What has no handler on page 2 reacts to nothing: the headings, the grey "2", the caption,
 // the legend, the title, the issue number, the pictures and the rules.
-TEST_F(PageTwoTest, InertControlsRunNoHandler) {
+TEST_F(Page2Test, InertControlsRunNoHandler) {
   StartProgram();
   Backend().log.clear();
   const std::vector<std::string> inert{"titolo_CAP112111",

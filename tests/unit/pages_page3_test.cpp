@@ -15,7 +15,7 @@
 #include "framework/Control.h"
 #include "framework/Errors.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -95,10 +95,10 @@ TEST_F(Page3Test, SixtyEightControlsInThreeCreationMethodsOfThirtyThirtyAndEight
   EXPECT_EQ(kinds[ControlKind::ImageWell], 3);
   EXPECT_EQ(kinds[ControlKind::Line], 3);
   EXPECT_EQ(kinds[ControlKind::PushButton], 1);
-  EXPECT_EQ(page.indicePagina(), 2);
-  EXPECT_EQ(Page3Design().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
+  EXPECT_EQ(page.indice_pagina(), 2);
+  EXPECT_EQ(Page3Table().methodSizes, (std::vector<std::size_t>{30, 30, 8}));
   // Each method's last row and the third's first: "1303", "1704", the chapter 18 heading.
-  const auto& rows = Page3Design().rows;
+  const auto& rows = Page3Table().rows;
   ASSERT_EQ(rows.size(), 68u);
   EXPECT_EQ(rows[29].code, "1303");
   EXPECT_EQ(rows[59].code, "1704");
@@ -204,7 +204,7 @@ TEST_F(Page3Test, FixedControlsCarryPageThreesValues) {
     std::string name;
     int left, top, width, height;
     std::string text;
-    std::uint32_t colour;
+    std::uint32_t color;
     int tabIndex;
     std::size_t bindings;
   };
@@ -231,7 +231,7 @@ TEST_F(Page3Test, FixedControlsCarryPageThreesValues) {
     EXPECT_EQ(l.Width(), want.width);
     EXPECT_EQ(l.Height(), want.height);
     EXPECT_EQ(l.Text(), want.text);
-    EXPECT_EQ(l.TextColor(), Color(want.colour));
+    EXPECT_EQ(l.TextColor(), Color(want.color));
     EXPECT_EQ(l.getInt("TabIndex"), want.tabIndex);
     EXPECT_EQ(l.bindings().size(), want.bindings);
   }

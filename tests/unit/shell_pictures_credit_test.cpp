@@ -19,6 +19,8 @@ namespace {
 
 using fw::headless::HeadlessBackend;
 using kelvora::test::DiscFixture;
+using kelvora::test::IsMarked;
+using kelvora::test::Mark;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -38,7 +40,9 @@ std::vector<int> EmptyLines(const std::vector<std::string>& lines) {
 
 // ---- bundle pictures ------------------------------------------------------------------
 
-TEST_F(DiscFixture, StartUpReadsEachPagePictureOnceAndNotTheTeacher) {
+class BundlePicturesTest : public DiscFixture {};
+
+TEST_F(BundlePicturesTest, StartUpReadsEachPagePictureOnceAndNotTheTeacher) {
   StartProgram();
   ASSERT_FALSE(Backend().quitCode.has_value());
   EXPECT_EQ(PictureReads("DVDCOVER.JPG"), 1);
@@ -47,7 +51,7 @@ TEST_F(DiscFixture, StartUpReadsEachPagePictureOnceAndNotTheTeacher) {
   EXPECT_EQ(PictureReads("teacher.jpg"), 0);
 }
 
-TEST_F(DiscFixture, EachPictureIsReadOnceAndShared) {
+TEST_F(BundlePicturesTest, EachPictureIsReadOnceAndShared) {
   using Accessor = fw::PicturePtr (*)();
   const struct {
     const char* file;
@@ -68,7 +72,7 @@ TEST_F(DiscFixture, EachPictureIsReadOnceAndShared) {
   EXPECT_EQ(Backend().pictureReads.size(), 4u);
 }
 
-TEST_F(DiscFixture, MissingPictureIsNilAndRetriedUntilItIsThere) {
+TEST_F(BundlePicturesTest, MissingPictureIsNilAndRetriedUntilItIsThere) {
   RemovePicture("logo_cvn.jpg");
   StartProgram();
   // Page 1 is built twice during start-up (and page 2 once): each build tries again.
@@ -94,20 +98,20 @@ TEST_F(DiscFixture, MissingPictureIsNilAndRetriedUntilItIsThere) {
   EXPECT_EQ(PictureReads("logo_cvn.jpg"), afterStart + 2);
 }
 
-TEST_F(DiscFixture, UnreadablePictureIsNilAndRetried) {
+TEST_F(BundlePicturesTest, UnreadablePictureIsNilAndRetried) {
   AddUnreadablePicture("DVDCOVER.JPG");
   EXPECT_EQ(kelvora::DVDCOVER(), nullptr);
   EXPECT_EQ(kelvora::DVDCOVER(), nullptr);
   EXPECT_EQ(PictureReads("DVDCOVER.JPG"), 2);
 }
 
-TEST_F(DiscFixture, NoResourcesFolderGivesNil) {
+TEST_F(BundlePicturesTest, NoResourcesFolderGivesNil) {
   std::filesystem::remove_all(ResourcesDir());
   EXPECT_EQ(kelvora::teacher(), nullptr);
   EXPECT_EQ(kelvora::logo_kelvora(), nullptr);
 }
 
-TEST_F(DiscFixture, ResetEmptiesTheCaches) {
+TEST_F(BundlePicturesTest, ResetEmptiesTheCaches) {
   ASSERT_NE(kelvora::teacher(), nullptr);
   kelvora::ResetBundlePictures();
   ASSERT_NE(kelvora::teacher(), nullptr);
@@ -116,7 +120,9 @@ TEST_F(DiscFixture, ResetEmptiesTheCaches) {
 
 // ---- credits window ---------------------------------------------------------------------
 
-TEST_F(DiscFixture, CreditsWindowProperties) {
+class CreditsWindowTest : public DiscFixture {};
+
+TEST_F(CreditsWindowTest, CreditsWindowProperties) {
   auto& credit = kelvora::CreditInstance();
   EXPECT_TRUE(credit.Visible()) << "visible from the moment it is built";
   EXPECT_EQ(credit.Width(), 502);
@@ -130,7 +136,7 @@ TEST_F(DiscFixture, CreditsWindowProperties) {
   EXPECT_FALSE(credit.hasPosition()) << "it stands where the framework puts a new window";
 }
 
-TEST_F(DiscFixture, CreditsControlsInCreationOrder) {
+TEST_F(CreditsWindowTest, CreditsControlsInCreationOrder) {
   auto& credit = kelvora::CreditInstance();
   const struct {
     const char* name;
@@ -169,7 +175,7 @@ TEST_F(DiscFixture, CreditsControlsInCreationOrder) {
   }
 }
 
-TEST_F(DiscFixture, CreditsTextsKeepTheirLinesAndEmptyLines) {
+TEST_F(CreditsWindowTest, CreditsTextsKeepTheirLinesAndEmptyLines) {
   auto& credit = kelvora::CreditInstance();
   auto& credits = credit.control<fw::StaticText>("StaticText1");
   auto& teacherText = credit.control<fw::StaticText>("StaticText2");
@@ -192,7 +198,7 @@ TEST_F(DiscFixture, CreditsTextsKeepTheirLinesAndEmptyLines) {
   EXPECT_TRUE(teacherText.Multiline());
 }
 
-TEST_F(DiscFixture, SecondOpenBringsTheSameWindowToTheFront) {
+TEST_F(CreditsWindowTest, SecondOpenBringsTheSameWindowToTheFront) {
   auto& first = kelvora::CreditInstance();
   first.Show();
   auto& second = kelvora::CreditInstance();
@@ -202,27 +208,27 @@ TEST_F(DiscFixture, SecondOpenBringsTheSameWindowToTheFront) {
   EXPECT_EQ(PictureReads("teacher.jpg"), 1);
 }
 
-TEST_F(DiscFixture, ChiudiAndTheCloseButtonCloseIt) {
+TEST_F(CreditsWindowTest, ChiudiAndTheCloseButtonCloseIt) {
   auto& first = kelvora::CreditInstance();
-  first.set("TestMark", true);
+  Mark(first);
   fw::headless::Action(first.control<fw::BevelButton>("BevelButton1"));
   EXPECT_EQ(OpenInstance("Credit.Credit"), nullptr);
 
   auto& second = kelvora::CreditInstance();
-  EXPECT_FALSE(second.has("TestMark")) << "a fresh window after closing";
+  EXPECT_FALSE(IsMarked(second)) << "a fresh window after closing";
   EXPECT_TRUE(second.Visible());
   EXPECT_EQ(second.control<fw::StaticText>("StaticText1").Text(), kelvora::settings::kCreditsText);
   EXPECT_EQ(second.control<fw::ImageWell>("insegnante").Image(), kelvora::teacher());
   EXPECT_EQ(PictureReads("teacher.jpg"), 1);
 
   // The window's own close button: the framework closes it the same way.
-  second.set("TestMark", true);
+  Mark(second);
   fw::Runtime::get().guard([&] { second.Close(); });
   EXPECT_EQ(OpenInstance("Credit.Credit"), nullptr);
-  EXPECT_FALSE(kelvora::CreditInstance().has("TestMark"));
+  EXPECT_FALSE(IsMarked(kelvora::CreditInstance()));
 }
 
-TEST_F(DiscFixture, CreditsWithoutTeacherPicture) {
+TEST_F(CreditsWindowTest, CreditsWithoutTeacherPicture) {
   RemovePicture("teacher.jpg");
   auto& credit = kelvora::CreditInstance();
   EXPECT_EQ(credit.controls().size(), 4u);
@@ -233,7 +239,7 @@ TEST_F(DiscFixture, CreditsWithoutTeacherPicture) {
   EXPECT_EQ(PictureReads("teacher.jpg"), 2) << "the next build tries again";
 }
 
-TEST_F(DiscFixture, CreditsOpenAndCloseLeaveThePlayerAlone) {
+TEST_F(CreditsWindowTest, CreditsOpenAndCloseLeaveThePlayerAlone) {
   StartProgram();
   auto& credit = kelvora::CreditInstance();
   credit.Show();

@@ -22,6 +22,8 @@ namespace {
 
 using fw::headless::HeadlessBackend;
 using kelvora::test::DiscFixture;
+using kelvora::test::IsMarked;
+using kelvora::test::Mark;
 
 // A lesson click runs the routine as a handler: Quit unwinds it there.
 void Play(const std::string& code, const std::string& title) {
@@ -125,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Lezione \xC3\xA8"
                                   "1Titolo"}));
 
-TEST_F(DiscFixture, MissingPresentationBeepsSaysSoAndEnds) {
+class PlaybackTest : public DiscFixture {};
+
+TEST_F(PlaybackTest, MissingPresentationBeepsSaysSoAndEnds) {
   RemoveMovie("_0");
   StartProgram();
   EXPECT_EQ(Backend().log, (std::vector<std::string>{
@@ -141,7 +145,7 @@ TEST_F(DiscFixture, MissingPresentationBeepsSaysSoAndEnds) {
   EXPECT_TRUE(player->control<fw::StaticText>("TempoCorrente").Text().empty());
 }
 
-TEST_F(DiscFixture, MissingLessonEndsTheProgram) {
+TEST_F(PlaybackTest, MissingLessonEndsTheProgram) {
   RemoveMovie("0102");
   StartProgram();
   bool afterCall = false;
@@ -157,7 +161,7 @@ TEST_F(DiscFixture, MissingLessonEndsTheProgram) {
   EXPECT_EQ(Backend().quitCode, 1);
 }
 
-TEST_F(DiscFixture, MissingVideoFolderIsAMissingMovie) {
+TEST_F(PlaybackTest, MissingVideoFolderIsAMissingMovie) {
   RemoveVideoFolder();
   StartProgram();
   EXPECT_TRUE(Backend().unhandled.empty());
@@ -167,7 +171,7 @@ TEST_F(DiscFixture, MissingVideoFolderIsAMissingMovie) {
 
 // ---- running time --------------------------------------------------------------------------
 
-TEST_F(DiscFixture, TimerShowsPositionAndLength) {
+TEST_F(PlaybackTest, TimerShowsPositionAndLength) {
   StartProgram();
   auto& timer = kelvora::VideoInstance().control<fw::Timer>("Timer1");
   EXPECT_EQ(timer.Mode(), 2);
@@ -185,7 +189,7 @@ TEST_F(DiscFixture, TimerShowsPositionAndLength) {
   EXPECT_EQ(PlayerLabel("TempoCorrente").Text(), "62:05 di 62:05");
 }
 
-TEST_F(DiscFixture, TimerRunsWithoutMovieInAHiddenWindow) {
+TEST_F(PlaybackTest, TimerRunsWithoutMovieInAHiddenWindow) {
   auto& player = kelvora::VideoInstance();  // built hidden, no movie set
   ASSERT_FALSE(player.Visible());
   auto& movie = HeadlessBackend::movie(player.control<fw::MoviePlayer>("MoviePlayer1"));
@@ -197,11 +201,11 @@ TEST_F(DiscFixture, TimerRunsWithoutMovieInAHiddenWindow) {
 
 // ---- back button -------------------------------------------------------------------------
 
-TEST_F(DiscFixture, BackButtonStopsClosesAndShowsPageOneWhereThePlayerStood) {
+TEST_F(PlaybackTest, BackButtonStopsClosesAndShowsPageOneWhereThePlayerStood) {
   StartProgram();
   fw::Window* page1 = OpenInstance("Menu.Menu");
   ASSERT_NE(page1, nullptr);
-  page1->set("TestMark", true);
+  Mark(*page1);
   auto& player = kelvora::VideoInstance();
   player.peerMoved(301, 207);  // the user moved the player window
 
@@ -215,14 +219,14 @@ TEST_F(DiscFixture, BackButtonStopsClosesAndShowsPageOneWhereThePlayerStood) {
 
   EXPECT_EQ(OpenInstance("Video.Video"), nullptr);
   EXPECT_EQ(OpenInstance("Menu.Menu"), page1) << "the same hidden page, not a new one";
-  EXPECT_TRUE(page1->has("TestMark"));
+  EXPECT_TRUE(IsMarked(*page1));
   EXPECT_EQ(page1->Left(), 301);
   EXPECT_EQ(page1->Top(), 207);
   EXPECT_EQ(VisibleWindowNames(), std::vector<std::string>{"Menu.Menu"});
   EXPECT_EQ(kelvora::Module1::pagina_attiva, 0);
 }
 
-TEST_F(DiscFixture, BackButtonFromTheCentredPlayer) {
+TEST_F(PlaybackTest, BackButtonFromTheCentredPlayer) {
   Backend().screenSize = {1920, 1080};
   StartProgram();
   fw::headless::Action(kelvora::VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
@@ -242,7 +246,7 @@ TEST_P(BackToPage, ShowsThePageOfPaginaAttiva) {
   StartProgram();
   // The lesson came from this page: it exists, hidden.
   fw::Window& page = kelvora::PageByIndex(index);
-  page.set("TestMark", true);
+  Mark(page);
   kelvora::Module1::pagina_attiva = index;
   kelvora::VideoInstance().peerMoved(40, 50);
 
@@ -277,16 +281,16 @@ INSTANTIATE_TEST_SUITE_P(Outside, BackToNoPage,
                          ::testing::Values(-1, 5, std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max()));
 
-TEST_F(DiscFixture, LaterLessonBuildsANewPlayerWhereTheFrameworkPutsIt) {
+TEST_F(PlaybackTest, LaterLessonBuildsANewPlayerWhereTheFrameworkPutsIt) {
   StartProgram();
-  kelvora::VideoInstance().set("TestMark", true);
+  Mark(kelvora::VideoInstance());
   fw::headless::Action(kelvora::VideoInstance().control<fw::PushButton>("BtnRitornoMenu"));
   ASSERT_EQ(OpenInstance("Video.Video"), nullptr);
 
   Play("0102", "02 Creare e gestire le aree di lavoro (9:29)");
   fw::Window* player = OpenInstance("Video.Video");
   ASSERT_NE(player, nullptr);
-  EXPECT_FALSE(player->has("TestMark"));
+  EXPECT_FALSE(IsMarked(*player));
   EXPECT_TRUE(player->Visible());
   EXPECT_FALSE(player->hasPosition()) << "only the presentation's player is centred";
   EXPECT_EQ(player->Width(), 1000);
@@ -300,7 +304,7 @@ TEST_F(DiscFixture, LaterLessonBuildsANewPlayerWhereTheFrameworkPutsIt) {
   EXPECT_EQ(player->control<fw::StaticText>("TempoCorrente").Text(), "0:00 di 0:00");
 }
 
-TEST_F(DiscFixture, PlayingAgainWhileOpenReusesThePlayer) {
+TEST_F(PlaybackTest, PlayingAgainWhileOpenReusesThePlayer) {
   StartProgram();
   fw::Window* first = OpenInstance("Video.Video");
   Play("0101", "01 L'interfaccia [TQ4] (12:00)");
@@ -311,7 +315,7 @@ TEST_F(DiscFixture, PlayingAgainWhileOpenReusesThePlayer) {
 
 // ---- web link ---------------------------------------------------------------------------
 
-TEST_F(DiscFixture, WebLinkHoverLeaveAndClick) {
+TEST_F(PlaybackTest, WebLinkHoverLeaveAndClick) {
   StartProgram();
   auto& link = PlayerLabel("www_kelvoramedia");
   EXPECT_EQ(link.Text(), kelvora::settings::kWebHost);
@@ -331,7 +335,7 @@ TEST_F(DiscFixture, WebLinkHoverLeaveAndClick) {
 
 // ---- design-time values -------------------------------------------------------------------
 
-TEST_F(DiscFixture, PlayerWindowProperties) {
+TEST_F(PlaybackTest, PlayerWindowProperties) {
   auto& player = kelvora::VideoInstance();
   EXPECT_FALSE(player.Visible());
   EXPECT_EQ(player.Title(), "KelvoraPlayer 1.0 - ORVANTIA N.70 - CORSO COMPLETO TRAMEDA TQ4");
@@ -349,7 +353,7 @@ TEST_F(DiscFixture, PlayerWindowProperties) {
   EXPECT_FALSE(player.hasPosition());
 }
 
-TEST_F(DiscFixture, PlayerControlsInCreationOrder) {
+TEST_F(PlaybackTest, PlayerControlsInCreationOrder) {
   auto& player = kelvora::VideoInstance();
   const struct {
     const char* name;
@@ -402,7 +406,7 @@ TEST_F(DiscFixture, PlayerControlsInCreationOrder) {
   }
 }
 
-TEST_F(DiscFixture, PlayerBindingsByName) {
+TEST_F(PlaybackTest, PlayerBindingsByName) {
   auto& player = kelvora::VideoInstance();
   std::vector<std::string> bound;
   for (const auto& c : player.controls())

@@ -19,6 +19,8 @@
 namespace {
 
 using kelvora::test::DiscFixture;
+using kelvora::test::IsMarked;
+using kelvora::test::Mark;
 
 std::string ScreenMessage(int width, int height) {
   return "La risoluzione di questo schermo è di " + std::to_string(width) + " x " + std::to_string(height) +
@@ -96,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{
                           1024, 768, false, 0, 0, {"beep", "msgbox:" + kQuickTimeMessage, "quit:1"}, 1}));
 
-TEST_F(DiscFixture, SuccessfulStartPlaysThePresentation) {
+class StartUpTest : public DiscFixture {};
+
+TEST_F(StartUpTest, SuccessfulStartPlaysThePresentation) {
   StartProgram();
   auto& player = kelvora::VideoInstance();
   EXPECT_EQ(player.control<fw::StaticText>("DescrizioneLezione").Text(), "Lezione Presentazione");
@@ -107,7 +111,7 @@ TEST_F(DiscFixture, SuccessfulStartPlaysThePresentation) {
   EXPECT_TRUE(Backend().log.empty());
 }
 
-TEST_F(DiscFixture, FailedQuickTimeCheckLeavesTheCentredWindowsHidden) {
+TEST_F(StartUpTest, FailedQuickTimeCheckLeavesTheCentredWindowsHidden) {
   Backend().quickTime = false;
   StartProgram();
   fw::Window* player = OpenInstance("Video.Video");
@@ -119,13 +123,13 @@ TEST_F(DiscFixture, FailedQuickTimeCheckLeavesTheCentredWindowsHidden) {
       << "the presentation must not start";
 }
 
-TEST_F(DiscFixture, PageIndexIsZeroBeforeStartUp) {
+TEST_F(StartUpTest, PageIndexIsZeroBeforeStartUp) {
   kelvora::Module1::pagina_attiva = 3;  // left over from an earlier run in this test process
   StartProgram();
   EXPECT_EQ(kelvora::Module1::pagina_attiva, 0);
 }
 
-TEST_F(DiscFixture, OpenEventReplacesTheDefaultWindow) {
+TEST_F(StartUpTest, OpenEventReplacesTheDefaultWindow) {
   // The start-up routine alone, then the Open event: page 1 of the routine is closed and
   // a new one takes its place.
   kelvora::InitialiseModules();
@@ -136,17 +140,17 @@ TEST_F(DiscFixture, OpenEventReplacesTheDefaultWindow) {
     ASSERT_NE(defaultView, nullptr);
     EXPECT_FALSE(defaultView->Visible());
     EXPECT_EQ(OpenInstance("Video.Video"), nullptr);
-    defaultView->set("TestMark", true);
+    Mark(*defaultView);
   });
   ASSERT_NE(fw::Runtime::get().app(), nullptr);
   fw::Runtime::get().guard([] { fw::Runtime::get().app()->Event_Open(); });
   fw::Window* page1 = OpenInstance("Menu.Menu");
   ASSERT_NE(page1, nullptr);
-  EXPECT_FALSE(page1->has("TestMark"));
+  EXPECT_FALSE(IsMarked(*page1));
   EXPECT_EQ(page1->Left(), 12);
 }
 
-TEST_F(DiscFixture, FileTypeIsRegisteredOnceWithItsFourValues) {
+TEST_F(StartUpTest, FileTypeIsRegisteredOnceWithItsFourValues) {
   StartProgram();
   ASSERT_EQ(Backend().fileTypeCalls.size(), 1u);
   const fw::FileTypeRegistration& reg = Backend().fileTypeCalls.front();
@@ -160,7 +164,7 @@ TEST_F(DiscFixture, FileTypeIsRegisteredOnceWithItsFourValues) {
   EXPECT_EQ(fw::RegisteredFileTypes().front().name, "video/quicktime");
 }
 
-TEST_F(DiscFixture, FileTypeStaysRegisteredUntilFinalisation) {
+TEST_F(StartUpTest, FileTypeStaysRegisteredUntilFinalisation) {
   StartProgram();
   kelvora::Module1::EseguiVideo("0101", "01 L'interfaccia [TQ4] (12:00)");
   EXPECT_EQ(fw::RegisteredFileTypes().size(), 1u);
@@ -170,7 +174,7 @@ TEST_F(DiscFixture, FileTypeStaysRegisteredUntilFinalisation) {
   EXPECT_EQ(Backend().fileTypeWithdrawals, 1);
 }
 
-TEST_F(DiscFixture, UnhandledExceptionEndsTheRunOnceWithStatusOne) {
+TEST_F(StartUpTest, UnhandledExceptionEndsTheRunOnceWithStatusOne) {
   Backend().executable.clear();  // no application item: the folder lookups raise NilObjectException
   StartProgram();
   EXPECT_EQ(Backend().unhandled.size(), 1u);

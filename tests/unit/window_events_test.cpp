@@ -13,7 +13,9 @@ namespace {
 
 using kelvora::test::DiscFixture;
 
-TEST_F(DiscFixture, OnlyThePlayerWindowBindsAWindowEventItsEmptyResizing) {
+class WindowEventsTest : public DiscFixture {};
+
+TEST_F(WindowEventsTest, OnlyThePlayerWindowBindsAWindowEventItsEmptyResizing) {
   StartProgram();
   auto& player = kelvora::VideoInstance();
   ASSERT_EQ(player.eventBindings().size(), 1u);

@@ -1,4 +1,4 @@
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 
 #include <utility>
 
@@ -25,9 +25,9 @@ std::vector<std::string> EventsOf(EventOrder order) {
   return {};
 }
 
-PageDesign MakePage(std::int32_t indicePagina, std::vector<std::vector<ControlRow>> methods) {
-  PageDesign page;
-  page.indicePagina = indicePagina;
+PageTable MakePage(std::int32_t indice_pagina, std::vector<std::vector<ControlRow>> methods) {
+  PageTable page;
+  page.indice_pagina = indice_pagina;
   for (auto& method : methods) {
     page.methodSizes.push_back(method.size());
     for (auto& row : method) page.rows.push_back(std::move(row));
@@ -55,7 +55,7 @@ fw::PropertyList PropertiesOf(const ControlRow& row) {
               {"TabPanelIndex", std::int32_t(0)},
               {"Visible", true},
               {"BorderWidth", std::int32_t(3)},
-              {"LineColor", kRuleColour},
+              {"LineColor", kRuleColor},
               {"InitialParent", std::string()}};
     case fw::ControlKind::ImageWell: {
       PropertyList own = place;
@@ -73,7 +73,7 @@ fw::PropertyList PropertiesOf(const ControlRow& row) {
       own.insert(own.end(), {{"TabIndex", row.tabIndex.value_or(0)},
                              {"Text", row.text},
                              {"TextAlign", row.textAlign},
-                             {"TextColor", row.colour},
+                             {"TextColor", row.color},
                              {"Multiline", row.multiline},
                              {"Bold", row.bold},
                              {"Underline", row.underline}});
@@ -107,14 +107,14 @@ ControlRow Rule(std::string name, std::int32_t x1, std::int32_t y1, std::int32_t
 }
 
 ControlRow Label(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
-                 std::int32_t height, std::string text, std::int32_t tabIndex, fw::Color colour) {
+                 std::int32_t height, std::string text, std::int32_t tabIndex, fw::Color color) {
   ControlRow r;
   r.name = std::move(name);
   r.kind = fw::ControlKind::StaticText;
   r.left = left, r.top = top, r.width = width, r.height = height;
   r.text = std::move(text);
   r.tabIndex = tabIndex;
-  r.colour = colour;
+  r.color = color;
   r.bold = true;
   return r;
 }
@@ -123,7 +123,7 @@ ControlRow Label(std::string name, std::int32_t left, std::int32_t top, std::int
 ControlRow LinkLabel(std::string name, std::int32_t left, std::int32_t top, std::int32_t width,
                      std::int32_t height, std::string text, std::int32_t tabIndex, EventOrder events,
                      Click click, std::string url = {}) {
-  ControlRow r = Label(std::move(name), left, top, width, height, std::move(text), tabIndex, kLinkColour);
+  ControlRow r = Label(std::move(name), left, top, width, height, std::move(text), tabIndex, kLinkColor);
   r.textAlign = 1;
   r.multiline = true;
   r.events = events;
@@ -172,7 +172,7 @@ ControlRow esplora_DVD() {
 }
 
 ControlRow StaticText1() {
-  ControlRow r = Label("StaticText1", 149, 640, 82, 33, "N.70", 14, kLessonColour);
+  ControlRow r = Label("StaticText1", 149, 640, 82, 33, "N.70", 14, kLessonColor);
   r.textSize = 35;
   return r;
 }
@@ -221,22 +221,21 @@ ControlRow Line1() { return Rule("Line1", 431, 28, 986, 28); }
 ControlRow Line4() { return Rule("Line4", 701, 50, 701, 610); }
 
 ControlRow CourseTitle(std::int32_t tabIndex) {
-  ControlRow r =
-      Label("titolo_CAP113", 557, 8, 320, 20, "CORSO COMPLETO TRAMEDA TQ4", tabIndex, kHoverColour);
+  ControlRow r = Label("titolo_CAP113", 557, 8, 320, 20, "CORSO COMPLETO TRAMEDA TQ4", tabIndex, kHoverColor);
   r.textSize = 16;
   return r;
 }
 
 ControlRow PageLabel(int pageNumber, std::int32_t tabIndex) {
   ControlRow r =
-      Label("titolo_CAP1131", 927, 8, 57, 20, "pag." + std::to_string(pageNumber), tabIndex, kHoverColour);
+      Label("titolo_CAP1131", 927, 8, 57, 20, "pag." + std::to_string(pageNumber), tabIndex, kHoverColor);
   r.textSize = 16;
   return r;
 }
 
 ControlRow Caption(int pageNumber, std::int32_t tabIndex) {
   ControlRow r = Label("titolo_CAP1111", 701, 620 + PageRowShift(pageNumber), 146, 20, "VAI ALLA PAGINA >>>",
-                       tabIndex, kLinkColour);
+                       tabIndex, kLinkColor);
   r.underline = true;
   r.multiline = true;
   return r;
@@ -244,7 +243,7 @@ ControlRow Caption(int pageNumber, std::int32_t tabIndex) {
 
 ControlRow CurrentPageLabel(int pageNumber, std::int32_t tabIndex) {
   return Label("titolo_CAP112112", NumberLeft(pageNumber), 621 + PageRowShift(pageNumber), 16, 14,
-               std::to_string(pageNumber), tabIndex, kCurrentPageColour);
+               std::to_string(pageNumber), tabIndex, kCurrentPageColor);
 }
 
 std::string PageLinkName(int ordinal) {
@@ -255,7 +254,7 @@ std::string PageLinkName(int ordinal) {
 ControlRow PageLink(int pageNumber, int ordinal, std::int32_t tabIndex) {
   const int number = ordinal < pageNumber ? ordinal : ordinal + 1;  // the other numbers, ascending
   ControlRow r = Label(PageLinkName(ordinal), NumberLeft(number), 621 + PageRowShift(pageNumber), 16, 14,
-                       std::to_string(number), tabIndex, kLinkColour);
+                       std::to_string(number), tabIndex, kLinkColor);
   r.events = EventOrder::MoveExitDown;
   r.click = Click::PageLink;
   r.target = number - 1;
@@ -264,7 +263,7 @@ ControlRow PageLink(int pageNumber, int ordinal, std::int32_t tabIndex) {
 
 ControlRow Legend(std::int32_t tabIndex) {
   ControlRow r =
-      Label("titolo_CAP1112", 701, 640, 200, 18, "[TQ4] indica novità della TQ4", tabIndex, kHoverColour);
+      Label("titolo_CAP1112", 701, 640, 200, 18, "[TQ4] indica novità della TQ4", tabIndex, kHoverColor);
   r.bold = false;
   return r;
 }
@@ -273,7 +272,7 @@ std::int32_t ColumnLeft(Column column) { return column == Left ? kLeftColumn : k
 
 ControlRow Lesson(LessonRow row) {
   ControlRow r = Label(std::move(row.name), ColumnLeft(row.column), row.top, row.width, 14,
-                       std::move(row.text), row.tabIndex, kLessonColour);
+                       std::move(row.text), row.tabIndex, kLessonColor);
   r.textSize = 11;
   r.events = EventOrder::MoveExitDown;
   r.click = Click::Lesson;
@@ -283,7 +282,7 @@ ControlRow Lesson(LessonRow row) {
 
 ControlRow Heading(HeadingRow row) {
   ControlRow r = Label(std::move(row.name), ColumnLeft(row.column), row.top, row.width, 20,
-                       std::move(row.text), row.tabIndex, kLessonColour);
+                       std::move(row.text), row.tabIndex, kLessonColor);
   r.textSize = 11;
   r.underline = true;
   return r;

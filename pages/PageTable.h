@@ -30,7 +30,7 @@ struct ControlRow {
   std::string text;                      // StaticText text or PushButton caption
   std::optional<std::int32_t> tabIndex;  // none on lines
   double textSize = 0;                   // pixels; 0 leaves the framework's default
-  fw::Color colour{0x000000};            // StaticText only
+  fw::Color color{0x000000};             // StaticText only
   bool bold = false;
   bool underline = false;
   bool multiline = false;
@@ -44,14 +44,14 @@ struct ControlRow {
   std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line
 };
 
-struct PageDesign {
-  std::int32_t indicePagina = 0;
+struct PageTable {
+  std::int32_t indice_pagina = 0;
   std::vector<ControlRow> rows;          // creation order
   std::vector<std::size_t> methodSizes;  // rows made by CreateControls0, 1, 2 in turn
 };
 
 // A page from its creation methods' rows, each method's in creation order.
-PageDesign MakePage(std::int32_t indicePagina, std::vector<std::vector<ControlRow>> methods);
+PageTable MakePage(std::int32_t indice_pagina, std::vector<std::vector<ControlRow>> methods);
 
 // A page has at most this many creation methods.
 inline constexpr std::size_t kMaxCreationMethods = 3;
@@ -140,10 +140,10 @@ std::string HeadingName(int ones);
 }  // namespace design
 
 // The pages' tables, page 1 to page 5.
-const PageDesign& Page1Design();
-const PageDesign& Page2Design();
-const PageDesign& Page3Design();
-const PageDesign& Page4Design();
-const PageDesign& Page5Design();
+const PageTable& Page1Table();
+const PageTable& Page2Table();
+const PageTable& Page3Table();
+const PageTable& Page4Table();
+const PageTable& Page5Table();
 
 }  // namespace kelvora

@@ -12,7 +12,7 @@
 #include "common/SharedDesign.h"
 #include "framework/Control.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "pages/PageDesign.h"
+#include "pages/PageTable.h"
 #include "pages/Pages.h"
 #include "shell/Module1.h"
 #include "shell/Video.h"
@@ -84,7 +84,7 @@ const std::vector<Item> kCatalogue = {
 };
 // clang-format on
 
-class CatalogueTest : public test::DiscFixture {
+class Page1LessonAreaTest : public test::DiscFixture {
  protected:
   void SetUp() override {
     DiscFixture::SetUp();
@@ -97,7 +97,7 @@ class CatalogueTest : public test::DiscFixture {
   }
 };
 
-TEST_F(CatalogueTest, EveryItemStandsInItsPlaceWithItsTextAndStyle) {
+TEST_F(Page1LessonAreaTest, EveryItemStandsInItsPlaceWithItsTextAndStyle) {
   ASSERT_EQ(kCatalogue.size(), 45u);
   for (const Item& item : kCatalogue) {
     SCOPED_TRACE(std::to_string(item.pos) + " " + item.name);
@@ -112,7 +112,7 @@ TEST_F(CatalogueTest, EveryItemStandsInItsPlaceWithItsTextAndStyle) {
     EXPECT_EQ(label->Text(), item.text);
     EXPECT_EQ(label->TabIndex(), item.tabIndex);
     EXPECT_EQ(label->TextSize(), 11.0);
-    EXPECT_EQ(label->TextColor(), kLessonColour);
+    EXPECT_EQ(label->TextColor(), kLessonColor);
     EXPECT_TRUE(label->Bold());
     EXPECT_EQ(label->Underline(), item.heading);
     EXPECT_FALSE(label->Italic());
@@ -126,9 +126,9 @@ TEST_F(CatalogueTest, EveryItemStandsInItsPlaceWithItsTextAndStyle) {
 }
 
 // Read from the table the program builds page 1 from, not from the copy above.
-TEST_F(CatalogueTest, EachColumnFillsItsGridRowsOnceFromTheTop) {
+TEST_F(Page1LessonAreaTest, EachColumnFillsItsGridRowsOnceFromTheTop) {
   std::map<int, std::set<int>> rowsByColumn;  // left -> k
-  for (const ControlRow* item : test::FillOrder(Page1Design())) {
+  for (const ControlRow* item : test::FillOrder(Page1Table())) {
     ASSERT_EQ((item->top - 44) % 26, 0) << item->name;
     EXPECT_TRUE(rowsByColumn[item->left].insert((item->top - 44) / 26).second) << item->name;
   }
@@ -143,10 +143,10 @@ TEST_F(CatalogueTest, EachColumnFillsItsGridRowsOnceFromTheTop) {
 // Reading order (down the left column, then the right) of page 1's table: each lesson's code
 // is the chapter of the heading above it and the number its text opens with; the codes run
 // "0101" to "0807", each once, in ascending order.
-TEST_F(CatalogueTest, CodesFollowTheHeadingsAndLessonNumbersInReadingOrder) {
+TEST_F(Page1LessonAreaTest, CodesFollowTheHeadingsAndLessonNumbersInReadingOrder) {
   std::string chapter;
   std::vector<std::string> codes;
-  for (const ControlRow* item : test::FillOrder(Page1Design())) {
+  for (const ControlRow* item : test::FillOrder(Page1Table())) {
     const std::string& text = item->text;
     if (test::IsHeading(*item)) {
       ASSERT_EQ(text.rfind("Cap. ", 0), 0u) << text;
@@ -165,7 +165,7 @@ TEST_F(CatalogueTest, CodesFollowTheHeadingsAndLessonNumbersInReadingOrder) {
 
 // The code a label plays is the one its row holds, not one worked out from its text or place:
 // click every lesson and look at the movie the player got and the caption it shows.
-TEST_F(CatalogueTest, EveryLessonLabelPlaysItsOwnCodeWithItsExactText) {
+TEST_F(Page1LessonAreaTest, EveryLessonLabelPlaysItsOwnCodeWithItsExactText) {
   for (const Item& item : kCatalogue) {
     if (item.heading) continue;
     SCOPED_TRACE(item.name);
