@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ class ShowingClickTest : public qttest::QtBackendTest {
       lesson.apply({{"Left", 439}, {"Top", 70}, {"Width", 240}, {"Height", 14}, {"Text", "01 Lezione"}});
       lesson.bind(fw::event::MouseDown, "lezione01_MouseDown", [&](fw::Control&, const fw::EventArgs&) {
         acted_.push_back("lesson");
+        if (onLesson_) onLesson_();
         return false;
       });
     });
@@ -129,6 +131,7 @@ class ShowingClickTest : public qttest::QtBackendTest {
   TestWindow* page_ = nullptr;
   TestWindow* player_ = nullptr;
   std::vector<std::string> acted_;
+  std::function<void()> onLesson_;
   quint64 time_ = 0;
   static inline quint64 lastTime_ = 0;
 };
@@ -168,6 +171,28 @@ TEST_F(ShowingClickTest, APressElsewhereActsAtOnce) {
 
 TEST_F(ShowingClickTest, APressElsewhereEndsTheBurst) {
   EXPECT_EQ(backThen({{100, kLesson}, {100, kBack}}), (Acts{"back", "lesson", "ESCI"}));
+}
+
+// A window hidden by a click leaves the screen only after the window the click shows is on
+// it: the pointer is never over none of ours, where the window system would drop a release.
+TEST_F(ShowingClickTest, AWindowHiddenByAClickGoesOnlyAfterTheOneItShows) {
+  QWidget* page = fw::qt::WidgetOf(*page_);
+  page_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  player_->setVisible(false);  // not from a click: at once
+  EXPECT_FALSE(fw::qt::WidgetOf(*player_)->isVisible());
+  bool pageStillShownWhenPlayerShows = false;
+  onLesson_ = [&] {
+    page_->setVisible(false);
+    player_->Show();
+    pageStillShownWhenPlayerShows = page->isVisible();
+  };
+  click(page, kLesson, 0);
+  EXPECT_TRUE(pageStillShownWhenPlayerShows);
+  EXPECT_FALSE(page_->Visible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible(); }));
+  EXPECT_TRUE(fw::qt::WidgetOf(*player_)->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), fw::qt::WidgetOf(*player_));
 }
 
 }  // namespace
