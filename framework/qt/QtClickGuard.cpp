@@ -6,9 +6,12 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace fw::qt {
 
@@ -21,7 +24,8 @@ constexpr int kBurstSlack = 3;
 // Watches every mouse press of the application where the window system hands it to a
 // window, before any widget sees it, so each press is judged once. Times are the events' own
 // timestamps (the window system's clock), so a busy program that reads a queued press late
-// still measures the intervals the user made.
+// still measures the intervals the user made. Also holds the windows a click hides until the
+// click's delivery is over.
 class ClickGuard final : public QObject {
  public:
   static ClickGuard& instance() {
@@ -33,7 +37,33 @@ class ClickGuard final : public QObject {
     return *guard;
   }
 
-  bool inClick() const { return inClick_; }
+  void hide(QWidget* window) {
+    if (!inClick_ || !window->isVisible()) {
+      cancelHide(window);
+      window->hide();
+      return;
+    }
+    if (leaving(window)) return;
+    leaving_.emplace_back(window);
+    if (leaving_.size() > 1) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          const auto windows = std::exchange(leaving_, {});
+          for (const QPointer<QWidget>& w : windows)
+            if (w) w->hide();
+        },
+        Qt::QueuedConnection);
+  }
+
+  void cancelHide(const QWidget* window) {
+    std::erase_if(leaving_, [window](const QPointer<QWidget>& w) { return w == window; });
+  }
+
+  bool leaving(const QWidget* window) const {
+    return std::any_of(leaving_.begin(), leaving_.end(),
+                       [window](const QPointer<QWidget>& w) { return w == window; });
+  }
 
   void windowShown(QWidget* window) {
     // The burst is the showing click's: it goes on from that click's press.
@@ -75,13 +105,22 @@ class ClickGuard final : public QObject {
     const bool continues = last_ && ContinuesBurst(*last_, press, limits);
     last_ = press;
     if (!continues) guarded_.clear();
-    return guarded_ && guarded_->windowHandle() == window;
+    if (guarded_ && guarded_->windowHandle() == window) return true;
+    const QWidget* widget = WidgetOf(window);
+    return widget != nullptr && !ShownToTheUser(widget);
+  }
+
+  static const QWidget* WidgetOf(const QWindow* window) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowHandle() == window) return w;
+    return nullptr;
   }
 
   bool inClick_ = false;
   bool swallowing_ = false;
   std::optional<PressAt> last_;
   QPointer<QWidget> guarded_;
+  std::vector<QPointer<QWidget>> leaving_;  // hidden by the click being handled, still on screen
 };
 
 }  // namespace
@@ -98,6 +137,20 @@ void GuardAgainstTheShowingClick(QWidget* window) {
   ClickGuard::instance().windowShown(window);
 }
 
-bool HandlingAClick() { return qApp != nullptr && ClickGuard::instance().inClick(); }
+void HideWindow(QWidget* window) {
+  if (qApp == nullptr) {
+    window->hide();
+    return;
+  }
+  ClickGuard::instance().hide(window);
+}
+
+void CancelPendingHide(QWidget* window) {
+  if (qApp != nullptr) ClickGuard::instance().cancelHide(window);
+}
+
+bool ShownToTheUser(const QWidget* window) {
+  return window->isVisible() && (qApp == nullptr || !ClickGuard::instance().leaving(window));
+}
 
 }  // namespace fw::qt

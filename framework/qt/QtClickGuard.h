@@ -31,7 +31,16 @@ bool ContinuesBurst(const PressAt& previous, const PressAt& next, const BurstLim
 // presses on that window are ignored for as long as the click's burst goes on.
 void GuardAgainstTheShowingClick(QWidget* window);
 
-// True while a mouse press or release is being delivered (and the handlers it runs).
-bool HandlingAClick();
+// Hides a top-level window of ours. One that a click hides stays on screen until the click's
+// delivery is over, so that the window the same click shows is mapped first: unmapped first,
+// it would leave the pointer over no window of ours for a moment, and a release that the
+// window system handles then is lost (Qt would keep the button down and send every move to
+// the hidden window's widget). Presses that still reach a hidden window were read late, and
+// are ignored: read in time, they would have found the window gone.
+void HideWindow(QWidget* window);
+// Drops a pending hide: call before the window is shown again or hidden at once.
+void CancelPendingHide(QWidget* window);
+// Visible and not on its way out after a click.
+bool ShownToTheUser(const QWidget* window);
 
 }  // namespace fw::qt

@@ -24,26 +24,6 @@ class WindowWidget final : public QWidget {
   }
   void detach() { peer_ = nullptr; }
 
-  // Hidden by a click: the window stays on screen until the click's delivery is over, so that
-  // the window the same click shows is mapped first. Unmapped first, it would leave the pointer
-  // over no window of ours for a moment, and a release that the window system handles then is
-  // lost: Qt would keep the button down, and every move would go to the hidden window's widget.
-  void hideAfterThisClick() {
-    if (leaving_) return;
-    leaving_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!leaving_) return;
-          leaving_ = false;
-          hide();
-        },
-        Qt::QueuedConnection);
-  }
-  // Shown, or hidden at once, again: a pending hide no longer applies.
-  void stay() { leaving_ = false; }
-  bool leaving() const { return leaving_; }
-
  protected:
   void closeEvent(QCloseEvent* event) override {
     // The model decides: Close() hides the window; a window without close button stays.
@@ -63,16 +43,7 @@ class WindowWidget final : public QWidget {
 
  private:
   QtWindowPeer* peer_;
-  bool leaving_ = false;
 };
-
-namespace {
-// Active and on screen for the user: not a window on its way out after a click.
-bool ShownToTheUser(const QWidget* window) {
-  const auto* ours = dynamic_cast<const WindowWidget*>(window);
-  return window->isVisible() && (ours == nullptr || !ours->leaving());
-}
-}  // namespace
 
 QtWindowPeer::QtWindowPeer(fw::Window& window) : window_(window), widget_(new WindowWidget(this)) {
   widget_->setObjectName(QString::fromStdString(window.instanceName()));
@@ -84,7 +55,7 @@ QtWindowPeer::QtWindowPeer(fw::Window& window) : window_(window), widget_(new Wi
 QtWindowPeer::~QtWindowPeer() {
   if (widget_) {
     widget_->detach();
-    widget_->stay();
+    CancelPendingHide(widget_);
     widget_->hide();
     // We may be inside one of this widget's own event handlers (a button's Action closed it).
     widget_->deleteLater();
@@ -118,7 +89,7 @@ void QtWindowPeer::close() {
   closed_ = true;
   if (widget_) {
     widget_->detach();
-    widget_->stay();
+    CancelPendingHide(widget_);
     widget_->hide();
   }
 }
@@ -167,15 +138,10 @@ void QtWindowPeer::applyPosition() {
 
 void QtWindowPeer::setShown(bool shown, bool front) {
   if (!shown) {
-    if (HandlingAClick() && widget_->isVisible()) {
-      widget_->hideAfterThisClick();
-    } else {
-      widget_->stay();
-      widget_->hide();
-    }
+    HideWindow(widget_);
     return;
   }
-  widget_->stay();
+  CancelPendingHide(widget_);
   if (!placed_) {
     if (window_.hasPosition()) {
       applyPosition();

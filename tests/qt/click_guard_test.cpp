@@ -195,4 +195,22 @@ TEST_F(ShowingClickTest, AWindowHiddenByAClickGoesOnlyAfterTheOneItShows) {
   EXPECT_EQ(QApplication::activeWindow(), fw::qt::WidgetOf(*player_));
 }
 
+// Presses the program reads after their window went, as when it reads a burst in one batch:
+// read in time, they would have found the player there, not the page.
+TEST_F(ShowingClickTest, PressesThatReachAWindowAlreadyHiddenDoNotAct) {
+  QWidget* page = fw::qt::WidgetOf(*page_);
+  page_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  player_->setVisible(false);
+  onLesson_ = [&] {
+    page_->setVisible(false);
+    player_->Show();
+  };
+  click(page, kLesson, 0);
+  click(page, kLesson, 150);  // still on its way out
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible(); }));
+  click(page, kLesson, 1000);  // gone
+  EXPECT_EQ(acted_, (Acts{"lesson"}));
+}
+
 }  // namespace
