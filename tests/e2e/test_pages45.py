@@ -15,6 +15,8 @@ from kelvora_e2e import (  # noqa: E402
     Session,
     ink,
     open_page_one,
+    tap,
+    tap_unread,
     wait_changing_frames,
     wait_until,
 )
@@ -59,14 +61,20 @@ class PagesFourAndFiveTest(unittest.TestCase):
                     self.assertGreater(ink(frame)["blue"], 10, f"{other} is a page link")
 
     def test_walk_through_all_pages_by_their_links_back_to_page_one_in_place(self):
-        with Disc(codes=["_0"]) as disc, Session(disc, name="pages_walk") as s:
+        self._walk(tap, "pages_walk")
+
+    def test_walk_through_all_pages_by_links_tapped_while_the_program_cannot_read(self):
+        self._walk(tap_unread, "pages_walk_batched")
+
+    def _walk(self, click, out):
+        with Disc(codes=["_0"]) as disc, Session(disc, name=out) as s:
             _, page1 = open_page_one(s)
             at = s.geometry(page1)
             self.assert_shows_page(s, page1, 1)
             seen = {1: page1}
             current = page1
             for number, target in ((1, 2), (2, 3), (3, 4), (4, 5), (5, 1)):
-                s.click_in(current, *centre(number_rect(number, target)))
+                click(s, current, centre(number_rect(number, target)))
                 if target == 1:
                     wait_until(lambda: page1 in s.program_windows(), 60, "page 1 again")
                     shown = page1
