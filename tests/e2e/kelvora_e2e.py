@@ -137,6 +137,12 @@ def centre(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
+def number_rect(page_number, number):
+    """The box of number (1 to 5) in a page's page row, inside the page window; page 5's row
+    stands 7 pixels lower."""
+    return (852 + 18 * (number - 1), 621 + (7 if page_number == 5 else 0), 16, 14)
+
+
 def inside_both(label, box):
     """A point of label that also lies in box, away from the edges of both."""
     left, right = max(label[0], box[0]) + 3, min(label[0] + label[2], box[0] + box[2]) - 3

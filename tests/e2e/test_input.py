@@ -20,6 +20,7 @@ from kelvora_e2e import (  # noqa: E402
     Session,
     centre,
     ink,
+    number_rect,
     open_page_one,
     tap,
     wait_until,
@@ -27,10 +28,8 @@ from kelvora_e2e import (  # noqa: E402
 
 LESSON_0101 = (439, 70, 240, 14)
 LESSON_0102 = (439, 96, 250, 14)
-# Page 2's first lesson, and the page row's "1" and "2" (page 1's and page 2's rows alike).
+# Page 2's first lesson.
 LESSON_0808 = (439, 44, 250, 14)
-NUMBER_1 = (852, 621, 16, 14)
-NUMBER_2 = (870, 621, 16, 14)
 # The player's web link.
 WEB_LINK_RECT = (821, 659, 153, 14)
 # Bursts on the back button, each one gesture: (name, presses, seconds from press to press,
@@ -159,12 +158,12 @@ class InputTest(unittest.TestCase):
         with Disc(codes=["_0", "0808"]) as disc, Session(disc, name="press_after_page_link") as s:
             first_player, page1 = open_page_one(s)
             # Page 2 built once, so that the second visit shows it at once.
-            tap(s, page1, centre(NUMBER_2))
+            tap(s, page1, centre(number_rect(1, 2)))
             page2 = s.wait_other_window([first_player, page1], 60, TITLE_PATTERN, "page 2")
-            tap(s, page2, centre(NUMBER_1))
+            tap(s, page2, centre(number_rect(2, 1)))
             wait_until(lambda: s.program_windows() == [page1], 60, "page 1 again")
             left, top = s.geometry(page1)[:2]
-            link, lesson = centre(NUMBER_2), (LESSON_0808[0] + 30, LESSON_0808[1] + 7)
+            link, lesson = centre(number_rect(1, 2)), (LESSON_0808[0] + 30, LESSON_0808[1] + 7)
             s.burst([(left + link[0], top + link[1]), (left + lesson[0], top + lesson[1])], 0.15)
             player = s.wait_other_window([first_player, page1, page2], 60, TITLE_PATTERN, "the player of 0808")
             wait_until(lambda: s.program_windows() == [player], 30, "the player alone")

@@ -18,6 +18,7 @@ from kelvora_e2e import (  # noqa: E402
     grey,
     ink,
     inside_both,
+    number_rect,
     open_page_one,
     press,
     tap,
@@ -35,11 +36,6 @@ LESSON_1209 = (439, 44, 250, 14)
 LESSON_1504 = (713, 44, 256, 14)
 LINE1_BOX = (431, 28, 100, 50)
 LINE4_BOX = (701, 50, 100, 50)
-
-
-def number(page, n):
-    """The box of number n in page's page row; page 5's row stands 7 pixels lower."""
-    return (852 + 18 * (n - 1), 628 if page == 5 else 621, 16, 14)
 
 
 class PageThreeTest(unittest.TestCase):
@@ -63,7 +59,7 @@ class PageThreeTest(unittest.TestCase):
 
         def drawn():
             for other in range(1, 6):
-                frame = s.pixels(s.window_rect(wid, number(n, other)))
+                frame = s.pixels(s.window_rect(wid, number_rect(n, other)))
                 colours = ink(frame)
                 coloured = colours["blue"] + colours["black"] + colours["red"]
                 if other == n and (coloured or grey(frame) <= 5):
@@ -87,7 +83,7 @@ class PageThreeTest(unittest.TestCase):
         with Disc(codes=["_0", "1209", "1504"]) as disc, Session(disc, screen=(1280, 1024), name=out) as s:
             _, page1 = open_page_one(s)
             label_one = s.pixels(s.window_rect(page1, PAGE_LABEL))
-            page3 = self._follow(s, page1, number(1, 3), "page 3", click)
+            page3 = self._follow(s, page1, number_rect(1, 3), "page 3", click)
             s.screenshot("page3")
             self._assert_page(s, page3, 3)
             self.assertTrue(
@@ -95,8 +91,8 @@ class PageThreeTest(unittest.TestCase):
                 "page 3's label reads otherwise than page 1's",
             )
             # The grey "3" has no handlers: under the pointer it stays grey.
-            s.move_mouse(*(a + b for a, b in zip(s.geometry(page3)[:2], centre(number(3, 3)))))
-            self.assertEqual(ink(s.pixels(s.window_rect(page3, number(3, 3))))["red"], 0)
+            s.move_mouse(*(a + b for a, b in zip(s.geometry(page3)[:2], centre(number_rect(3, 3)))))
+            self.assertEqual(ink(s.pixels(s.window_rect(page3, number_rect(3, 3))))["red"], 0)
 
             for rect, box, name in ((LESSON_1209, LINE1_BOX, "lesson_1209"), (LESSON_1504, LINE4_BOX, "lesson_1504")):
                 with self.subTest(lesson=name):
@@ -134,9 +130,9 @@ class PageThreeTest(unittest.TestCase):
     def test_first_reached_from_page_two(self):
         with Disc(codes=["_0"]) as disc, Session(disc, screen=(1280, 1024), name="page3_from_page2") as s:
             _, page1 = open_page_one(s)
-            page2 = self._follow(s, page1, number(1, 2), "page 2")
+            page2 = self._follow(s, page1, number_rect(1, 2), "page 2")
             self._assert_page(s, page2, 2)
-            page3 = self._follow(s, page2, number(2, 3), "page 3")
+            page3 = self._follow(s, page2, number_rect(2, 3), "page 3")
             s.screenshot("page3")
             self._assert_page(s, page3, 3)
             self.assertNotIn(page1, s.program_windows())
@@ -152,18 +148,18 @@ class PageThreeTest(unittest.TestCase):
     def _links(self, click, out):
         with Disc(codes=["_0"]) as disc, Session(disc, screen=(1280, 1024), name=out) as s:
             _, page1 = open_page_one(s)
-            page3 = self._follow(s, page1, number(1, 3), "page 3", click)
+            page3 = self._follow(s, page1, number_rect(1, 3), "page 3", click)
             pages = {1: page1, 3: page3}
             for target in (1, 2, 4, 5):
                 with self.subTest(target=target):
-                    shown = self._follow(s, page3, number(3, target), f"page {target}", click)
+                    shown = self._follow(s, page3, number_rect(3, target), f"page {target}", click)
                     if target in pages:
                         self.assertEqual(shown, pages[target], f"page {target} is the same window again")
                     self.assertNotIn(shown, [w for n, w in pages.items() if n != target], "a page of its own")
                     pages[target] = shown
                     s.screenshot(f"page{target}")
                     self._assert_page(s, shown, target)
-                    back = self._follow(s, shown, number(target, 3), "page 3 again", click)
+                    back = self._follow(s, shown, number_rect(target, 3), "page 3 again", click)
                     self.assertEqual(back, page3, "page 3 is the same window again")
                     self._assert_page(s, page3, 3)
             self.assertEqual(len(set(pages.values())), 5)

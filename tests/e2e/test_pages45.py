@@ -13,7 +13,9 @@ from kelvora_e2e import (  # noqa: E402
     TITLE_PATTERN,
     Disc,
     Session,
+    centre,
     ink,
+    number_rect,
     open_page_one,
     tap,
     tap_unread,
@@ -26,15 +28,6 @@ LESSON_2502 = (713, 590, 280, 14)
 LESSON_2601 = (439, 200, 250, 14)
 # A point on the disc cover, which has no handlers: the pointer rests there between grabs.
 ON_COVER = (200, 300)
-
-
-def number_rect(page_number, number):
-    """The page row's label of a number on a page; page 5's row stands 7 pixels lower."""
-    return (852 + 18 * (number - 1), 621 + (7 if page_number == 5 else 0), 16, 14)
-
-
-def centre(rect):
-    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
 def grey(frame):
