@@ -55,6 +55,7 @@ QtWindowPeer::QtWindowPeer(fw::Window& window) : window_(window), widget_(new Wi
 QtWindowPeer::~QtWindowPeer() {
   if (widget_) {
     widget_->detach();
+    CancelPendingHide(widget_);
     widget_->hide();
     // We may be inside one of this widget's own event handlers (a button's Action closed it).
     widget_->deleteLater();
@@ -88,6 +89,7 @@ void QtWindowPeer::close() {
   closed_ = true;
   if (widget_) {
     widget_->detach();
+    CancelPendingHide(widget_);
     widget_->hide();
   }
 }
@@ -136,9 +138,10 @@ void QtWindowPeer::applyPosition() {
 
 void QtWindowPeer::setShown(bool shown, bool front) {
   if (!shown) {
-    widget_->hide();
+    HideWindow(widget_);
     return;
   }
+  CancelPendingHide(widget_);
   if (!placed_) {
     if (window_.hasPosition()) {
       applyPosition();
@@ -161,7 +164,7 @@ void QtWindowPeer::setShown(bool shown, bool front) {
   // A window made visible while none of ours is active takes the activation, or its help
   // tags would wait for a click (the page that the back button shows as the player goes).
   const QWidget* active = QApplication::activeWindow();
-  if (front || active == nullptr || !active->isVisible()) {
+  if (front || active == nullptr || !ShownToTheUser(active)) {
     widget_->raise();
     widget_->activateWindow();
   }

@@ -8,6 +8,7 @@ Paths come from the environment (set by ctest) or default to the repository's bu
   KELVORA_E2E_OUT     folder for screenshots and program output (for humans)
 """
 
+import contextlib
 import os
 import re
 import shutil
@@ -135,6 +136,12 @@ def centre(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
+def number_rect(page_number, number):
+    """The box of number (1 to 5) in a page's page row, inside the page window; page 5's row
+    stands 7 pixels lower."""
+    return (852 + 18 * (number - 1), 621 + (7 if page_number == 5 else 0), 16, 14)
+
+
 def inside_both(label, box):
     """A point of label that also lies in box, away from the edges of both."""
     left, right = max(label[0], box[0]) + 3, min(label[0] + label[2], box[0] + box[2]) - 3
@@ -153,14 +160,29 @@ def grey(frame):
     return count
 
 
-def press(session, wid, point):
-    """Clicks point inside a window as a hand does, the button held a moment: a release sent at
-    once can reach the X server before the page shown by the press is mapped, and is lost."""
+def _click_in(session, wid, point, **how):
     left, top = session.geometry(wid)[:2]
-    session.move_mouse(left + point[0], top + point[1])
-    session.x("xdotool", "mousedown", "1")
-    time.sleep(0.1)
-    session.x("xdotool", "mouseup", "1")
+    session.click(left + point[0], top + point[1], **how)
+
+
+def press(session, wid, point):
+    """Clicks point inside a window as a hand does, the button held a moment (100 ms)."""
+    _click_in(session, wid, point, hold=0.1)
+
+
+def tap(session, wid, point):
+    """Taps point inside a window as a touchpad does: press and release in one request, no hold."""
+    _click_in(session, wid, point)
+
+
+def tap_unread(session, wid, point):
+    """A tap that the program reads in one batch, press and release together: it is sent while
+    the program is stopped and cannot read, so the batch does not depend on the machine's load."""
+    _click_in(session, wid, point, unread=True)
+
+
+# The ways a test can click, by name: held, tapped, tapped while the program cannot read.
+CLICKS = {"held": press, "tap": tap, "batched": tap_unread}
 
 
 def open_page_one(session):
@@ -347,6 +369,15 @@ class Session:
     def running(self):
         return self.program.poll() is None
 
+    @contextlib.contextmanager
+    def stopped(self):
+        """Stops the program (SIGSTOP) for the block: what the block sends waits in its queue."""
+        os.kill(self.program.pid, signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            os.kill(self.program.pid, signal.SIGCONT)
+
     def wait_exit(self, timeout=EXIT_TIMEOUT):
         """The program's exit status, once it has ended by itself."""
         try:
@@ -437,26 +468,46 @@ class Session:
     def move_mouse(self, x, y):
         self.x("xdotool", "mousemove", "--sync", str(x), str(y))
 
-    def click(self, x, y, button=1):
-        """Moves the pointer to screen (x, y) and clicks there.
+    def click(self, x, y, button=1, hold=0.0, unread=False):
+        """Moves the pointer to screen (x, y) and clicks there: a tap (press and release in one
+        request), or the button held for hold seconds; unread, the tap is sent while the program
+        is stopped, so that it reads the press and the release in one batch.
 
         Never within the double-click interval of the previous click, as a person clicks: a
-        window that a click shows ignores presses that come sooner.
+        window that a click shows ignores the rest of the click's burst.
         """
         self._space_from_last_click()
         self.move_mouse(x, y)
-        self.x("xdotool", "click", str(button))
+        if hold:
+            self.x("xdotool", "mousedown", str(button))
+            time.sleep(hold)
+            self.x("xdotool", "mouseup", str(button))
+        elif unread:
+            with self.stopped():
+                self.x("xdotool", "click", str(button))
+        else:
+            self.x("xdotool", "click", str(button))
         self._last_click = time.monotonic()
 
     def _space_from_last_click(self):
         if self._last_click is not None:
             time.sleep(max(0.0, self._last_click + CLICK_SPACING - time.monotonic()))
 
-    def double_click(self, x, y, gap):
-        """Two clicks at screen (x, y), gap seconds apart (press to press, about): a slow double-click."""
+    def burst(self, points, period, hold=0.0):
+        """Presses at each screen point (x, y) in turn, period seconds from press to press, each
+        released after hold seconds (a tap when 0): a slow double-click is burst([p, p], 0.3).
+        One xdotool run, so the spacing does not wait for processes to start."""
         self._space_from_last_click()
-        self.move_mouse(x, y)
-        self.x("xdotool", "click", "--repeat", "2", "--delay", str(int(gap * 1000)), "1")
+        self.move_mouse(*points[0])
+        args = ["xdotool"]
+        for i, (x, y) in enumerate(points):
+            if i:
+                args += ["sleep", f"{period - hold:.3f}"]
+                if (x, y) != points[i - 1]:
+                    args += ["mousemove", str(x), str(y)]
+            # Not "click": in a chain it sleeps 100 ms after the release.
+            args += ["mousedown", "1"] + (["sleep", f"{hold:.3f}"] if hold else []) + ["mouseup", "1"]
+        self.x(*args)
         self._last_click = time.monotonic()
 
     def click_in(self, wid, x, y):

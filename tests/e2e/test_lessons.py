@@ -15,6 +15,8 @@ from kelvora_e2e import (  # noqa: E402
     Session,
     ink,
     open_page_one,
+    tap,
+    tap_unread,
     wait_changing_frames,
     wait_until,
 )
@@ -25,14 +27,20 @@ LESSON_0101 = (439, 70, 240, 14)
 
 class LessonTest(unittest.TestCase):
     def test_lesson_plays_and_stays_marked_on_its_page(self):
-        with Disc(codes=["_0", "0101"]) as disc, Session(disc, screen=(1024, 768), name="lesson_0101") as s:
+        self._road(tap, "lesson_0101")
+
+    def test_lesson_tapped_while_the_program_cannot_read_plays_and_stays_marked(self):
+        self._road(tap_unread, "lesson_0101_batched")
+
+    def _road(self, click, out):
+        with Disc(codes=["_0", "0101"]) as disc, Session(disc, screen=(1024, 768), name=out) as s:
             first_player, page = open_page_one(s)
             label = s.window_rect(page, LESSON_0101)
             before = ink(s.pixels(label))
             self.assertGreater(before["black"], 20, "an unplayed lesson is black")
             self.assertEqual(before["blue"], 0)
 
-            s.click(label[0] + 30, label[1] + label[3] // 2)
+            click(s, page, (LESSON_0101[0] + 30, LESSON_0101[1] + LESSON_0101[3] // 2))
             player = wait_until(
                 lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (first_player, page)), None),
                 60,
@@ -43,7 +51,7 @@ class LessonTest(unittest.TestCase):
             s.screenshot("lesson")
             player_at = s.geometry(player)[:2]
 
-            s.click_in(player, *BACK_BUTTON)
+            click(s, player, BACK_BUTTON)
             wait_until(lambda: page in s.program_windows(), 60, "page 1 again after the back button")
             wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
             s.screenshot("page1_after")

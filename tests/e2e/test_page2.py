@@ -19,6 +19,7 @@ from kelvora_e2e import (  # noqa: E402
     inside_both,
     open_page_one,
     press,
+    tap_unread,
     wait_changing_frames,
     wait_until,
 )
@@ -47,14 +48,14 @@ class Page2Test(unittest.TestCase):
         s.move_mouse(*(a + b for a, b in zip(s.geometry(page)[:2], ON_COVER)))
         self._wait_ink(s, s.window_rect(page, rect), "black", f"the lesson at {rect} to turn black again")
 
-    def _play_and_come_back(self, s, page, rect, point, name):
-        press(s, page, point)
+    def _play_and_come_back(self, s, page, rect, point, name, click):
+        click(s, page, point)
         player = s.wait_other_window([page], 60, TITLE_PATTERN, f"the player for {name}")
         wait_until(lambda: page not in s.program_windows(), 30, "page 2 to hide")
         wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
         s.screenshot(name)
         player_at = s.geometry(player)[:2]
-        press(s, player, BACK_BUTTON)
+        click(s, player, BACK_BUTTON)
         wait_until(lambda: page in s.program_windows(), 60, f"page 2 again after {name}")
         wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
         self.assertEqual(s.geometry(page)[:2], player_at, "page 2 returns where the player was")
@@ -62,14 +63,18 @@ class Page2Test(unittest.TestCase):
         self.assertEqual(marked["black"], 0)
 
     def test_page_two_in_place_first_rows_played_and_marked_then_page_one(self):
-        with Disc(codes=["_0", "0808", "1003"]) as disc, Session(
-            disc, screen=(1280, 1024), name="page2_road"
-        ) as s:
+        self._road(press, "page2_road")
+
+    def test_page_two_road_tapped_while_the_program_cannot_read(self):
+        self._road(tap_unread, "page2_road_batched")
+
+    def _road(self, click, out):
+        with Disc(codes=["_0", "0808", "1003"]) as disc, Session(disc, screen=(1280, 1024), name=out) as s:
             _, page1 = open_page_one(s)
             at = s.geometry(page1)
             label_one = s.pixels(s.window_rect(page1, PAGE_LABEL))
 
-            press(s, page1, centre(NUMBER_2))
+            click(s, page1, centre(NUMBER_2))
             page2 = wait_until(
                 lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page1), None), 60, "page 2"
             )
@@ -98,7 +103,7 @@ class Page2Test(unittest.TestCase):
                 with self.subTest(lesson=name):
                     point = inside_both(rect, box)
                     self._hover_and_leave(s, page2, rect, point)
-                    self._play_and_come_back(s, page2, rect, point, name)
+                    self._play_and_come_back(s, page2, rect, point, name, click)
             s.move_mouse(*(a + b for a, b in zip(s.geometry(page2)[:2], ON_COVER)))
             s.screenshot("page2_marked")
             for rect in (LESSON_0808, LESSON_1003):
@@ -106,7 +111,7 @@ class Page2Test(unittest.TestCase):
 
             # Page link "1": page 1 again, in page 2's place (page 2 now stands where the player was).
             at2 = s.geometry(page2)
-            press(s, page2, centre(NUMBER_1))
+            click(s, page2, centre(NUMBER_1))
             wait_until(lambda: page1 in s.program_windows(), 60, "page 1 after its page link")
             wait_until(lambda: page2 not in s.program_windows(), 30, "page 2 to hide")
             self.assertEqual(s.geometry(page1), at2, "page 1 stands where page 2 stood")

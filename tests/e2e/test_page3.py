@@ -18,8 +18,11 @@ from kelvora_e2e import (  # noqa: E402
     grey,
     ink,
     inside_both,
+    number_rect,
     open_page_one,
     press,
+    tap,
+    tap_unread,
     wait_changing_frames,
     wait_until,
 )
@@ -35,21 +38,16 @@ LINE1_BOX = (431, 28, 100, 50)
 LINE4_BOX = (701, 50, 100, 50)
 
 
-def number(page, n):
-    """The box of number n in page's page row; page 5's row stands 7 pixels lower."""
-    return (852 + 18 * (n - 1), 628 if page == 5 else 621, 16, 14)
-
-
 class PageThreeTest(unittest.TestCase):
     def _away(self, s, page):
         s.move_mouse(*(a + b for a, b in zip(s.geometry(page)[:2], ON_COVER)))
 
-    def _follow(self, s, page, rect, what):
+    def _follow(self, s, page, rect, what, click=press):
         """Clicks rect of page; returns the page window that shows instead, in page's place."""
         # A page that has just appeared may not take clicks yet: its link drawn first.
         self._wait_ink(s, s.window_rect(page, rect), "blue", f"the link to {what}", least=5)
         at = s.geometry(page)
-        press(s, page, centre(rect))
+        click(s, page, centre(rect))
         shown = s.wait_other_window([page], 60, TITLE_PATTERN, what)
         wait_until(lambda: page not in s.program_windows(), 30, f"the page left for {what} to hide")
         self.assertEqual(s.geometry(shown), at, f"{what} stands where the page before it stood")
@@ -61,7 +59,7 @@ class PageThreeTest(unittest.TestCase):
 
         def drawn():
             for other in range(1, 6):
-                frame = s.pixels(s.window_rect(wid, number(n, other)))
+                frame = s.pixels(s.window_rect(wid, number_rect(n, other)))
                 colours = ink(frame)
                 coloured = colours["blue"] + colours["black"] + colours["red"]
                 if other == n and (coloured or grey(frame) <= 5):
@@ -76,10 +74,16 @@ class PageThreeTest(unittest.TestCase):
         return wait_until(lambda: (k := ink(s.pixels(rect)))[colour] > least and k, 30, what)
 
     def test_from_page_one_first_rows_played_and_marked(self):
-        with Disc(codes=["_0", "1209", "1504"]) as disc, Session(disc, screen=(1280, 1024), name="page3_road") as s:
+        self._road(press, "page3_road")
+
+    def test_from_page_one_first_rows_tapped_while_the_program_cannot_read(self):
+        self._road(tap_unread, "page3_road_batched")
+
+    def _road(self, click, out):
+        with Disc(codes=["_0", "1209", "1504"]) as disc, Session(disc, screen=(1280, 1024), name=out) as s:
             _, page1 = open_page_one(s)
             label_one = s.pixels(s.window_rect(page1, PAGE_LABEL))
-            page3 = self._follow(s, page1, number(1, 3), "page 3")
+            page3 = self._follow(s, page1, number_rect(1, 3), "page 3", click)
             s.screenshot("page3")
             self._assert_page(s, page3, 3)
             self.assertTrue(
@@ -87,8 +91,8 @@ class PageThreeTest(unittest.TestCase):
                 "page 3's label reads otherwise than page 1's",
             )
             # The grey "3" has no handlers: under the pointer it stays grey.
-            s.move_mouse(*(a + b for a, b in zip(s.geometry(page3)[:2], centre(number(3, 3)))))
-            self.assertEqual(ink(s.pixels(s.window_rect(page3, number(3, 3))))["red"], 0)
+            s.move_mouse(*(a + b for a, b in zip(s.geometry(page3)[:2], centre(number_rect(3, 3)))))
+            self.assertEqual(ink(s.pixels(s.window_rect(page3, number_rect(3, 3))))["red"], 0)
 
             for rect, box, name in ((LESSON_1209, LINE1_BOX, "lesson_1209"), (LESSON_1504, LINE4_BOX, "lesson_1504")):
                 with self.subTest(lesson=name):
@@ -99,7 +103,7 @@ class PageThreeTest(unittest.TestCase):
                     s.move_mouse(*(a + b for a, b in zip(s.geometry(page3)[:2], point)))
                     self._wait_ink(s, s.window_rect(page3, rect), "red", f"{name} red under the pointer")
 
-                    press(s, page3, point)
+                    click(s, page3, point)
                     player = wait_until(
                         lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (page1, page3)), None),
                         60,
@@ -109,7 +113,7 @@ class PageThreeTest(unittest.TestCase):
                     wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
                     s.screenshot(name)
                     player_at = s.geometry(player)[:2]
-                    press(s, player, BACK_BUTTON)
+                    click(s, player, BACK_BUTTON)
                     wait_until(lambda: page3 in s.program_windows(), 60, f"page 3 again after {name}")
                     wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
                     self.assertEqual(s.geometry(page3)[:2], player_at, "page 3 returns where the player was")
@@ -126,9 +130,9 @@ class PageThreeTest(unittest.TestCase):
     def test_first_reached_from_page_two(self):
         with Disc(codes=["_0"]) as disc, Session(disc, screen=(1280, 1024), name="page3_from_page2") as s:
             _, page1 = open_page_one(s)
-            page2 = self._follow(s, page1, number(1, 2), "page 2")
+            page2 = self._follow(s, page1, number_rect(1, 2), "page 2")
             self._assert_page(s, page2, 2)
-            page3 = self._follow(s, page2, number(2, 3), "page 3")
+            page3 = self._follow(s, page2, number_rect(2, 3), "page 3")
             s.screenshot("page3")
             self._assert_page(s, page3, 3)
             self.assertNotIn(page1, s.program_windows())
@@ -136,20 +140,26 @@ class PageThreeTest(unittest.TestCase):
             self.assertTrue(s.running())
 
     def test_each_page_link_shows_its_page_in_place_and_its_three_comes_back(self):
-        with Disc(codes=["_0"]) as disc, Session(disc, screen=(1280, 1024), name="page3_links") as s:
+        self._links(press, "page3_links")
+
+    def test_each_page_link_tapped_shows_its_page_in_place_and_its_three_comes_back(self):
+        self._links(tap, "page3_links_tapped")
+
+    def _links(self, click, out):
+        with Disc(codes=["_0"]) as disc, Session(disc, screen=(1280, 1024), name=out) as s:
             _, page1 = open_page_one(s)
-            page3 = self._follow(s, page1, number(1, 3), "page 3")
+            page3 = self._follow(s, page1, number_rect(1, 3), "page 3", click)
             pages = {1: page1, 3: page3}
             for target in (1, 2, 4, 5):
                 with self.subTest(target=target):
-                    shown = self._follow(s, page3, number(3, target), f"page {target}")
+                    shown = self._follow(s, page3, number_rect(3, target), f"page {target}", click)
                     if target in pages:
                         self.assertEqual(shown, pages[target], f"page {target} is the same window again")
                     self.assertNotIn(shown, [w for n, w in pages.items() if n != target], "a page of its own")
                     pages[target] = shown
                     s.screenshot(f"page{target}")
                     self._assert_page(s, shown, target)
-                    back = self._follow(s, shown, number(target, 3), "page 3 again")
+                    back = self._follow(s, shown, number_rect(target, 3), "page 3 again", click)
                     self.assertEqual(back, page3, "page 3 is the same window again")
                     self._assert_page(s, page3, 3)
             self.assertEqual(len(set(pages.values())), 5)

@@ -13,8 +13,12 @@ from kelvora_e2e import (  # noqa: E402
     TITLE_PATTERN,
     Disc,
     Session,
+    centre,
     ink,
+    number_rect,
     open_page_one,
+    tap,
+    tap_unread,
     wait_changing_frames,
     wait_until,
 )
@@ -24,15 +28,6 @@ LESSON_2502 = (713, 590, 280, 14)
 LESSON_2601 = (439, 200, 250, 14)
 # A point on the disc cover, which has no handlers: the pointer rests there between grabs.
 ON_COVER = (200, 300)
-
-
-def number_rect(page_number, number):
-    """The page row's label of a number on a page; page 5's row stands 7 pixels lower."""
-    return (852 + 18 * (number - 1), 621 + (7 if page_number == 5 else 0), 16, 14)
-
-
-def centre(rect):
-    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
 def grey(frame):
@@ -59,14 +54,20 @@ class PagesFourAndFiveTest(unittest.TestCase):
                     self.assertGreater(ink(frame)["blue"], 10, f"{other} is a page link")
 
     def test_walk_through_all_pages_by_their_links_back_to_page_one_in_place(self):
-        with Disc(codes=["_0"]) as disc, Session(disc, name="pages_walk") as s:
+        self._walk(tap, "pages_walk")
+
+    def test_walk_through_all_pages_by_links_tapped_while_the_program_cannot_read(self):
+        self._walk(tap_unread, "pages_walk_batched")
+
+    def _walk(self, click, out):
+        with Disc(codes=["_0"]) as disc, Session(disc, name=out) as s:
             _, page1 = open_page_one(s)
             at = s.geometry(page1)
             self.assert_shows_page(s, page1, 1)
             seen = {1: page1}
             current = page1
             for number, target in ((1, 2), (2, 3), (3, 4), (4, 5), (5, 1)):
-                s.click_in(current, *centre(number_rect(number, target)))
+                click(s, current, centre(number_rect(number, target)))
                 if target == 1:
                     wait_until(lambda: page1 in s.program_windows(), 60, "page 1 again")
                     shown = page1
