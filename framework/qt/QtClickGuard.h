@@ -1,7 +1,7 @@
 #pragma once
 // A window that a click shows may appear under the pointer, where the user is about to press
 // again: the rest of a burst of presses (a slow double-click, a triple press) must not act on
-// it (the back button shows a page whose "ESCI" lies under the button).
+// it (a button may show a window with another button right under the pointer).
 
 #include <cstdint>
 

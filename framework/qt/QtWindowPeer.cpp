@@ -162,7 +162,7 @@ void QtWindowPeer::setShown(bool shown, bool front) {
   widget_->show();
   if (!wasShown) GuardAgainstTheShowingClick(widget_);
   // A window made visible while none of ours is active takes the activation, or its help
-  // tags would wait for a click (the page that the back button shows as the player goes).
+  // tags would wait for a click (a window shown as the window clicked goes).
   const QWidget* active = QApplication::activeWindow();
   if (front || active == nullptr || !ShownToTheUser(active)) {
     widget_->raise();

@@ -10,9 +10,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from catalogue import LESSON_CODES  # noqa: E402
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
-    LESSON_CODES,
     SOURCE_DIR,
     TITLE_PATTERN,
     Disc,

@@ -176,6 +176,10 @@ TEST_F(MovieTest, OnlyTheNewestFrameWaitsForTheGui) {
   while (engine.report().positionMs < 1500 && clock.elapsed() < 20000) QThread::msleep(20);
   ASSERT_GE(engine.report().positionMs, 1500) << "the movie did not play";
   EXPECT_EQ(calls.load(), 1) << "once, until the news is collected";
+  // Paused, it sends no more frames (but the one it pauses on): what waits can be looked at.
+  engine.pause();
+  while (engine.report().playing && clock.elapsed() < 20000) QThread::msleep(20);
+  QThread::msleep(300);
   fw::qt::MovieEngine::News news = engine.collect();
   EXPECT_EQ(news.frameMovie, opened);
   ASSERT_FALSE(news.frame.isNull());
