@@ -87,7 +87,8 @@ cmd_test() {
 }
 
 # The end-to-end cases the sanitizer run takes: start-up, a lesson and back, the credits
-# window, the exits (each end runs the leak check), a disc outside UTF-8, a double-click.
+# window, the exits (each end runs the leak check), a disc outside UTF-8, a double-click, a
+# burst read in one batch, a lesson file with no movie, a sound server lost mid-lesson.
 sanitize_e2e=(
   presentation_plays_in_centred_player_window
   lesson_plays_and_stays_marked_on_its_page
@@ -96,6 +97,9 @@ sanitize_e2e=(
   no_movie_decoders_shows_the_quicktime_message_and_fails
   a_disc_under_a_folder_name_that_is_not_utf8_starts_and_plays
   a_slow_double_click_on_the_back_button_does_nothing_on_the_page_it_shows
+  a_burst_read_in_one_batch_acts_as_read_in_time
+  a_lesson_file_that_holds_no_movie_leaves_the_menu_free
+  a_sound_server_that_dies_costs_only_the_sound
 )
 
 cmd_sanitize() {

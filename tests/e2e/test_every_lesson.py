@@ -5,6 +5,7 @@ lessons tapped so far are marked."""
 
 import re
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -33,6 +34,8 @@ LESSON_ROW = re.compile(
 COLUMN_LEFT = {"Left": 439, "Right": 713}
 LABEL_HEIGHT = 14
 ON_COVER = (200, 300)  # no handlers there
+# Seconds a back tap may take to show its page, even on a loaded machine.
+BACK_WITHIN = 1.0
 
 
 def lessons_of(page_number):
@@ -61,6 +64,7 @@ class EveryLessonTest(unittest.TestCase):
                 page = s.wait_other_window(known, 60, TITLE_PATTERN, f"page {page_number}")
                 known.append(page)
                 wait_until(lambda: s.program_windows() == [page], 30, f"page {page_number} alone")
+            backs = []
             for code, rect in lessons:
                 with self.subTest(lesson=code):
                     tap(s, page, (rect[0] + 20, rect[1] + rect[3] // 2))
@@ -68,7 +72,10 @@ class EveryLessonTest(unittest.TestCase):
                     known.append(player)
                     wait_until(lambda: s.program_windows() == [player], 30, f"the player of {code} alone")
                     tap(s, player, BACK_BUTTON)
-                    wait_until(lambda: s.program_windows() == [page], 60, f"the page again after {code}")
+                    start = time.monotonic()
+                    wait_until(lambda: page in s.program_windows(), 60, f"the page again after {code}", 0.02)
+                    backs.append(time.monotonic() - start)
+                    wait_until(lambda: s.program_windows() == [page], 60, f"the page alone after {code}")
                     marked = ink(s.pixels(s.window_rect(page, rect)))
                     self.assertGreater(marked["blue"], 20, f"{code} marked as played")
                     self.assertEqual(marked["black"], 0, f"{code} marked as played")
@@ -80,6 +87,9 @@ class EveryLessonTest(unittest.TestCase):
                 self.assertGreater(ink(s.pixels(s.window_rect(page, rect)))["blue"], 20, f"{code} stays marked")
             self.assertTrue(s.running())
             self.assertNotIn("Unhandled exception", s.stderr_text())
+            # A freeze check, not a benchmark: the page normally shows some 20 ms after the tap.
+            print(f"page {page_number}: back -> page worst {max(backs) * 1000:.0f} ms of {len(backs)}", file=sys.stderr)
+            self.assertLess(max(backs), BACK_WITHIN, "a back tap held the menu")
 
     def test_every_lesson_of_page_1_tapped_plays_and_stays_marked(self):
         self._tap_every_lesson(1)
