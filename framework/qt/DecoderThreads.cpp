@@ -2,14 +2,19 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace fw::qt {
 
 namespace {
 
 constexpr long long kOneThreadPixels = 1280LL * 720LL;
+// Each frame thread holds a frame of its own: with one per core, a 4000 x 3000 movie kept
+// over a gigabyte of frames, and decoded no faster than on four.
+constexpr int kMostThreads = 4;
 constexpr const char* kThreadsProperty = "max-threads";
 
 bool IsVideoDecoder(GstElement* element) {
@@ -58,7 +63,9 @@ gboolean OnElementAdded(GSignalInvocationHint*, guint count, const GValue* param
 
 int DecoderThreadsFor(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
-  return static_cast<long long>(width) * height <= kOneThreadPixels ? 1 : 0;
+  if (static_cast<long long>(width) * height <= kOneThreadPixels) return 1;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::min(kMostThreads, cores);
 }
 
 void LimitVideoDecoderThreads() {

@@ -1,6 +1,6 @@
-// Video decoders decode a course-sized picture on one thread and keep their own choice for
-// larger ones, in pipelines built the way Qt's player builds them (a decoder plugged in by
-// decodebin once the stream's format is known).
+// Video decoders decode a picture up to 1280 x 720 on one thread and larger ones on a thread
+// per core, four at most, in pipelines built the way a player builds them (a decoder plugged
+// in by decodebin once the stream's format is known).
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "framework/qt/DecoderThreads.h"
 
@@ -23,11 +25,12 @@ struct SizeCase {
   int threads;
 };
 
-TEST(DecoderThreads, OneThreadUpTo720pAndTheDecodersChoiceBeyond) {
+TEST(DecoderThreads, OneThreadUpTo720pAndAThreadPerCoreBeyondFourAtMost) {
+  const int beyond = std::min(4, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   const SizeCase cases[] = {
-      {320, 240, 1},   {640, 480, 1}, {1024, 768, 1}, {1280, 720, 1}, {1281, 720, 0},    {1280, 721, 0},
-      {1920, 1080, 0}, {0, 0, 0},     {640, 0, 0},    {-640, 480, 0}, {65536, 65536, 0},  // far beyond an
-                                                                                          // int's pixel count
+      {320, 240, 1},       {640, 480, 1},          {1024, 768, 1},       {1280, 720, 1}, {1281, 720, beyond},
+      {1280, 721, beyond}, {1920, 1080, beyond},   {4000, 3000, beyond}, {0, 0, 0},      {640, 0, 0},
+      {-640, 480, 0},      {65536, 65536, beyond},  // far beyond an int's pixel count
   };
   for (const SizeCase& c : cases)
     EXPECT_EQ(DecoderThreadsFor(c.width, c.height), c.threads) << c.width << "x" << c.height;
@@ -90,12 +93,13 @@ class DecoderInPipeline : public ::testing::Test {
 
 std::unique_ptr<QTemporaryDir> DecoderInPipeline::dir_;
 
-TEST_F(DecoderInPipeline, ACourseSizedPictureIsDecodedOnOneThread) {
+TEST_F(DecoderInPipeline, APictureUpTo720pIsDecodedOnOneThread) {
   EXPECT_EQ(PrerolledDecoderThreads("320x240"), 1);
 }
 
-TEST_F(DecoderInPipeline, AFullHdPictureKeepsTheDecodersChoice) {
-  EXPECT_EQ(PrerolledDecoderThreads("1920x1080"), 0);
+TEST_F(DecoderInPipeline, AFullHdPictureIsDecodedOnAThreadPerCoreFourAtMost) {
+  EXPECT_EQ(PrerolledDecoderThreads("1920x1080"),
+            std::min(4, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
 }
 
 }  // namespace
