@@ -174,21 +174,17 @@ struct MovieEngine::Pipeline {
       engine.currentMovie_ = r.number;
     }
     GstElement* sound = OpenSoundOutput();
-    state.silent = sound == nullptr;
-    setSoundSink(sound ? sound : SilentOutput());
-    if (sound) gst_object_unref(sound);
+    const bool silent = sound == nullptr;
+    setSoundSink(silent ? SilentOutput() : sound);
+    if (!silent) gst_object_unref(sound);
     g_object_set(playbin, "uri", r.uri.c_str(), nullptr);
-    state.loaded = true;
-    state.failed = false;
-    state.idle = false;
-    state.positionMs = 0;
-    state.durationMs = 0;
-    state.seekable = false;
+    // The sound settings belong to the player, not to the movie.
+    state = {
+        .playing = r.flag, .loaded = true, .silent = silent, .volume = state.volume, .muted = state.muted};
     prerolled = false;
     atEnd = false;
     pendingSeek.reset();
     wantPlaying = r.flag;
-    state.playing = wantPlaying;
     gst_element_set_state(playbin, wantPlaying ? GST_STATE_PLAYING : GST_STATE_PAUSED);
   }
 
@@ -205,12 +201,7 @@ struct MovieEngine::Pipeline {
       engine.currentMovie_ = 0;
       engine.frame_ = QImage();
     }
-    const double volume = state.volume;
-    const bool muted = state.muted;
-    state = {};
-    state.volume = volume;
-    state.muted = muted;
-    state.idle = true;
+    state = {.idle = true, .volume = state.volume, .muted = state.muted};
     wantPlaying = false;
 #ifdef __GLIBC__
     // A pipeline's threads leave their freed memory in malloc's per-thread arenas, where it
