@@ -84,7 +84,6 @@ class MovieEngine {
  private:
   struct Request;
   struct Pipeline;
-  friend struct Pipeline;
   std::uint64_t send(Request request);
   void run();
   void notify();

@@ -6,6 +6,13 @@
 
 namespace fw::qt {
 
+std::function<void()> OnGuiThread(std::function<void()> hear) {
+  return [hear = std::move(hear)] {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, hear, Qt::QueuedConnection);
+  };
+}
+
 PlayerPool& PlayerPool::Get() {
   static auto* const pool = new PlayerPool();  // outlives every backend
   return *pool;
@@ -36,11 +43,7 @@ MovieEngine& PlayerPool::take() {
 
 void PlayerPool::listen(Entry& entry) {
   const std::uint64_t id = entry.id;
-  entry.player->setListener([id] {
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(
-          app, [id] { Get().onNews(id); }, Qt::QueuedConnection);
-  });
+  entry.player->setListener(OnGuiThread([id] { Get().onNews(id); }));
 }
 
 void PlayerPool::retire(MovieEngine& player) {
@@ -71,11 +74,8 @@ void PlayerPool::onNews(std::uint64_t id) {
 }
 
 void PlayerPool::erase(std::uint64_t id) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-  if (it == entries_.end()) return;
-  std::unique_ptr<MovieEngine> player = std::move(it->player);
-  entries_.erase(it);
-  player.reset();  // its thread has ended: the join is immediate
+  // Its thread has ended: the join in its destructor is immediate.
+  std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
 }
 
 int PlayerPool::count(PlayerState state) const {

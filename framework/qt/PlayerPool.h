@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,10 @@
 namespace fw::qt {
 
 enum class PlayerState { Spare, Playing, Retired };
+
+// A player's listener that runs `hear` on the GUI thread, later: a player calls its listener
+// from its own threads.
+std::function<void()> OnGuiThread(std::function<void()> hear);
 
 class PlayerPool {
  public:

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -285,15 +284,9 @@ void MoviePeer::takePlayer() {
   if (engine_) return;
   engine_ = &PlayerPool::Get().take();
   const std::weak_ptr<Link> link = newsLink_;
-  engine_->setListener([link] {
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(
-          app,
-          [link] {
-            if (auto l = link.lock(); l && l->peer) l->peer->onNews();
-          },
-          Qt::QueuedConnection);
-  });
+  engine_->setListener(OnGuiThread([link] {
+    if (auto l = link.lock(); l && l->peer) l->peer->onNews();
+  }));
   engine_->setDisplaySize(movie_->frameArea().size());
   // A kept player comes with the last movie's sound: it starts as the new controller shows it.
   MovieControllerBar* bar = movie_->controller();
