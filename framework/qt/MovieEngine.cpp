@@ -25,16 +25,16 @@ constexpr guint kPlayVideo = 0x1;
 constexpr guint kPlayAudio = 0x2;
 constexpr guint kPlaySoftVolume = 0x10;
 
-// A frame as GStreamer decoded it, mapped for reading for as long as an image shows it.
+// A frame as GStreamer decoded it, mapped for reading for as long as an image shows it. The
+// mapping holds the buffer alone: the sink reuses its sample for the next buffer, caps and
+// segment, and may not while anyone else holds it.
 struct MappedFrame {
   GstVideoFrame frame;
-  GstSample* sample;
 };
 
 void ReleaseFrame(void* data) {
   auto* mapped = static_cast<MappedFrame*>(data);
   gst_video_frame_unmap(&mapped->frame);
-  gst_sample_unref(mapped->sample);
   delete mapped;
 }
 
@@ -44,9 +44,8 @@ QImage ImageOf(GstSample* sample) {
   GstCaps* caps = gst_sample_get_caps(sample);
   GstBuffer* buffer = gst_sample_get_buffer(sample);
   if (!caps || !buffer || !gst_video_info_from_caps(&info, caps)) return {};
-  auto* mapped = new MappedFrame{{}, gst_sample_ref(sample)};
+  auto* mapped = new MappedFrame{};
   if (!gst_video_frame_map(&mapped->frame, &info, buffer, GST_MAP_READ)) {
-    gst_sample_unref(mapped->sample);
     delete mapped;
     return {};
   }
@@ -162,7 +161,7 @@ struct MovieEngine::Pipeline {
   GstFlowReturn onSample(GstSample* sample) {
     if (!sample) return GST_FLOW_OK;
     QImage image = ImageOf(sample);
-    gst_sample_unref(sample);  // the image holds its own reference
+    gst_sample_unref(sample);  // the image holds the buffer
     if (!image.isNull()) engine.deliverFrame(std::move(image));
     return GST_FLOW_OK;
   }
