@@ -239,6 +239,8 @@ struct MovieEngine::Pipeline {
   void seekTo(std::int64_t ms) {
     if (!usable()) return;
     ms = std::max<std::int64_t>(0, ms);
+    // Past the end is the last frame; a seek asked before the length was known waits unclamped.
+    if (state.durationMs > 0) ms = std::min(ms, state.durationMs - 1);
     state.positionMs = ms;
     atEnd = false;
     if (!prerolled) {

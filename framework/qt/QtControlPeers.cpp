@@ -335,8 +335,9 @@ void MoviePeer::showReport() {
 // A step skips a few seconds, back or ahead, and keeps playing or pausing: what a viewer needs
 // to see a passage again.
 void MoviePeer::step(int direction) {
-  const std::int64_t target = std::clamp<std::int64_t>(report_.positionMs + direction * kStepMilliseconds, 0,
-                                                       std::max<std::int64_t>(0, report_.durationMs - 1));
+  std::int64_t target = std::max<std::int64_t>(0, report_.positionMs + direction * kStepMilliseconds);
+  // A movie still opening has no length yet: the player stops the step at its end once it has.
+  if (report_.durationMs > 0) target = std::min(target, report_.durationMs - 1);
   await(engine_->seek(target));
   report_.positionMs = target;
   showReport();

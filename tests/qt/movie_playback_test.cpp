@@ -1,0 +1,487 @@
+// The movie player doing its ordinary job under its controller, on real GStreamer: the end of
+// a movie, playing it again, seeks and steps, the next movie on the kept player, the running
+// time, a sound server lost mid-movie, and the players' own lives. Every frame of the test
+// movie shows its own number, so a test reads where the picture is, not only what the model
+// says.
+
+#include <sys/types.h>
+#include <csignal>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "framework/FolderItem.h"
+#include "framework/qt/MovieEngine.h"
+#include "framework/qt/PlayerPool.h"
+#include "framework/qt/QtPeers.h"
+#include "framework/qt/QtWidgets.h"
+
+namespace {
+
+using fw::qt::PlayerState;
+using qttest::OpenWindow;
+using qttest::TestWindow;
+
+constexpr int kFrameMs = 40;  // 25 frames a second
+constexpr int kBits = 10;     // frame numbers up to 1022
+constexpr int kColumn = 32;   // pixels a bit
+constexpr int kPictureWidth = kBits * kColumn, kPictureHeight = 240;
+constexpr int kStepMs = 5000;  // what the controller's step buttons skip
+constexpr int kWait = 20000;   // patience for anything a loaded machine may be slow to do
+
+// A movie of `seconds` whose frame n shows n + 1 in binary, one black or white column a bit,
+// the lowest on the left (so a black picture reads 0), with a tone as the course's movies
+// have; `scale` times the size the tests show it at. Made once per build and kept: each test
+// runs in a process of its own.
+QString TimeCodedMovie(int seconds, int scale = 1) {
+  const QString dir = QStringLiteral(KELVORA_BINARY_DIR "/qt-movies");
+  const QString path = QStringLiteral("%1/timecode-%2s-x%3.mov").arg(dir).arg(seconds).arg(scale);
+  if (QFile::exists(path)) return path;
+  QDir().mkpath(dir);
+  const QString partial = QStringLiteral("%1.%2.mov").arg(path).arg(QCoreApplication::applicationPid());
+  const QString picture =
+      QStringLiteral(
+          "nullsrc=s=%1x%2:r=25:d=%3,format=gray,geq=lum='255*mod(floor((N+1)/pow(2\\,floor(X/%4)))\\,2)'")
+          .arg(kPictureWidth * scale)
+          .arg(kPictureHeight * scale)
+          .arg(seconds)
+          .arg(kColumn * scale);
+  const int status = QProcess::execute(
+      "ffmpeg",
+      {"-v",       "error",   "-nostdin", "-y",        "-f", "lavfi",
+       "-i",       picture,   "-f",       "lavfi",     "-i", QStringLiteral("sine=d=%1").arg(seconds),
+       "-c:v",     "libx264", "-preset",  "ultrafast", "-g", "25",
+       "-pix_fmt", "yuv420p", "-c:a",     "aac",       "-f", "mov",
+       partial});
+  if (status != 0 || !QFile::rename(partial, path)) {
+    QFile::remove(partial);
+    if (!QFile::exists(path)) return {};  // another test process may have made it meanwhile
+  }
+  return path;
+}
+
+// A private PulseAudio with a null sink, which this process's sound outputs use while it lives.
+class SoundServer {
+ public:
+  SoundServer() {
+    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || !home_.isValid()) return;
+    const QString socket = home_.filePath("native");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home_.path());
+    env.insert("XDG_RUNTIME_DIR", home_.path());
+    server_.setProcessEnvironment(env);
+    server_.start(
+        "pulseaudio",
+        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L", "module-null-sink", "-L",
+         QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
+    if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, kWait)) return;
+    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    qputenv("PULSE_COOKIE", home_.filePath("cookie").toLocal8Bit());
+    running_ = true;
+  }
+  ~SoundServer() {
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_COOKIE");
+    kill();
+  }
+  bool running() const { return running_; }
+  void kill() {
+    if (server_.state() == QProcess::NotRunning) return;
+    ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
+    server_.waitForFinished(kWait);
+  }
+
+ private:
+  QTemporaryDir home_;
+  QProcess server_;
+  bool running_ = false;
+};
+
+class MoviePlaybackTest : public qttest::QtBackendTest {
+ protected:
+  static void SetUpTestSuite() {
+    long_ = TimeCodedMovie(12);
+    short_ = TimeCodedMovie(2);
+    large_ = TimeCodedMovie(12, 2);
+  }
+
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    ASSERT_FALSE(long_.isEmpty()) << "ffmpeg could not make the test movies";
+    ASSERT_FALSE(short_.isEmpty());
+    ASSERT_FALSE(large_.isEmpty());
+    player_ = &OpenPlayer("Video.Video");
+  }
+
+  // A window with the player window's controller (`Controller` 2, steps and sound) whose
+  // picture area is the movie's own size: each bit's column is drawn as it was decoded.
+  static fw::MoviePlayer& OpenPlayer(const std::string& name) {
+    fw::MoviePlayer* movie = nullptr;
+    OpenWindow(name, {{"Width", 400}, {"Height", 300}, {"Left", 0}, {"Top", 0}, {"Visible", true}},
+               [&](TestWindow& w) {
+                 movie = &w.New<fw::MoviePlayer>("MoviePlayer1");
+                 movie->apply({{"Left", 10},
+                               {"Top", 10},
+                               {"Width", kPictureWidth},
+                               {"Height", kPictureHeight + fw::qt::MovieControllerBar::kHeight},
+                               {"Controller", 2},
+                               {"HasStep", true},
+                               {"Speaker", true},
+                               {"AutoPlay", true},
+                               {"AutoResize", false}});
+               });
+    return *movie;
+  }
+
+  static fw::MoviePtr Movie(const QString& path) { return fw::FolderItem(path.toStdString()).OpenAsMovie(); }
+  static fw::qt::MovieWidget* WidgetOf(fw::MoviePlayer& movie) {
+    return static_cast<fw::qt::MovieWidget*>(fw::qt::WidgetOf(movie));
+  }
+  static fw::qt::MovieControllerBar* Bar(fw::MoviePlayer& movie) { return WidgetOf(movie)->controller(); }
+  static fw::qt::MovieEngine* Engine(fw::MoviePlayer& movie) { return fw::qt::MovieEngineOf(movie); }
+  static int Count(PlayerState state) { return fw::qt::PlayerPool::Get().count(state); }
+
+  // The time of the frame on screen in ms; -1 for none (black), -2 for a picture that is no
+  // frame of the test movie.
+  static int ShownMs(fw::MoviePlayer& movie) {
+    const QImage shot = WidgetOf(movie)->grab().toImage();
+    int code = 0;
+    for (int bit = 0; bit < kBits; ++bit) {
+      const int grey = qGray(shot.pixel(bit * kColumn + kColumn / 2, kPictureHeight / 2));
+      if (grey > 64 && grey < 192) return -2;
+      if (grey >= 192) code |= 1 << bit;
+    }
+    return code == 0 ? -1 : (code - 1) * kFrameMs;
+  }
+  static int PositionMs(fw::MoviePlayer& movie) { return static_cast<int>(movie.Position() * 1000 + 0.5); }
+
+  // What the play / pause button shows.
+  static bool ShowsPlaySymbol(fw::MoviePlayer& movie) {
+    QToolButton* button = Bar(movie)->playPause();
+    const QImage shown = button->icon().pixmap(16).toImage();
+    return shown == button->style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16).toImage();
+  }
+  static bool ShowsPauseSymbol(fw::MoviePlayer& movie) {
+    QToolButton* button = Bar(movie)->playPause();
+    const QImage shown = button->icon().pixmap(16).toImage();
+    return shown == button->style()->standardIcon(QStyle::SP_MediaPause).pixmap(16).toImage();
+  }
+
+  // The movie playing on screen, its length known and seekable.
+  static void StartPlaying(fw::MoviePlayer& movie, const QString& path) {
+    movie.setMovie(Movie(path));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Engine(movie)->report().seekable && movie.Duration() > 0 && ShownMs(movie) >= 0; },
+        kWait));
+  }
+  // The movie paused on the frame at `ms`, by the controller's pause button and a seek.
+  static void PauseAt(fw::MoviePlayer& movie, int ms) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(movie, long_));
+    Bar(movie)->playPause()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Engine(movie)->report().playing; }, kWait));
+    emit Bar(movie)->seekRequested(ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(movie) - ms) <= kFrameMs; }, kWait))
+        << "shows " << ShownMs(movie) << " ms";
+  }
+  // Asserts the movie plays on: its picture and its running time move by about half a second.
+  static void ExpectMovesOn(fw::MoviePlayer& movie) {
+    const int picture = ShownMs(movie), position = PositionMs(movie);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownMs(movie) > picture + 400; }, kWait))
+        << "the picture stays at " << ShownMs(movie) << " ms";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PositionMs(movie) > position + 400; }, kWait))
+        << "the running time stays at " << PositionMs(movie) << " ms";
+  }
+
+  static QString long_, short_, large_;
+  fw::MoviePlayer* player_ = nullptr;
+};
+
+QString MoviePlaybackTest::long_, MoviePlaybackTest::short_, MoviePlaybackTest::large_;
+
+// The test movie itself: its frames read back as their times, so the others can trust them.
+TEST_F(MoviePlaybackTest, TheTestMovieShowsEachFramesTime) {
+  EXPECT_EQ(ShownMs(*player_), -1) << "black before a movie";
+  ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, 3480));
+  EXPECT_EQ(ShownMs(*player_), 3480);
+}
+
+// At the end the movie stands stopped on its last frame, its running time at its length.
+TEST_F(MoviePlaybackTest, AtTheEndTheLastFrameStaysAndTheControllerShowsItStopped) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, short_));
+  EXPECT_TRUE(ShowsPauseSymbol(*player_));
+  fw::qt::MovieEngine* engine = Engine(*player_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->report().playing; }, kWait)) << "the movie never ended";
+  QTest::qWait(500);  // it stays so
+  const int length = static_cast<int>(player_->Duration() * 1000 + 0.5);
+  EXPECT_NEAR(length, 2000, kFrameMs);
+  EXPECT_EQ(PositionMs(*player_), length) << "the running time reads the movie's length";
+  EXPECT_TRUE(ShowsPlaySymbol(*player_));
+  const QSlider* slider = Bar(*player_)->position();
+  EXPECT_EQ(slider->value(), slider->maximum());
+  EXPECT_NEAR(ShownMs(*player_), length - kFrameMs, kFrameMs) << "the last frame stays";
+}
+
+// Play after the end starts the movie again from its beginning.
+TEST_F(MoviePlaybackTest, PlayAfterTheEndStartsAgainFromTheBeginning) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, short_));
+  fw::qt::MovieEngine* engine = Engine(*player_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->report().playing; }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsPlaySymbol(*player_); }, kWait));
+  Bar(*player_)->playPause()->click();
+  EXPECT_TRUE(ShowsPauseSymbol(*player_));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) >= 0 && ShownMs(*player_) < 600; }, kWait))
+      << "the picture stays at " << ShownMs(*player_) << " ms";
+  EXPECT_LT(PositionMs(*player_), 1000);
+  ExpectMovesOn(*player_);
+  EXPECT_TRUE(engine->report().playing);
+}
+
+// The kept player's next movie starts afresh, whatever the last one left it in.
+TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
+  struct Case {
+    const char* what;
+    void (*leave)(fw::MoviePlayer&);
+    const QString& next;
+  };
+  const Case cases[] = {
+      {"played to its end",
+       [](fw::MoviePlayer& m) {
+         ASSERT_NO_FATAL_FAILURE(StartPlaying(m, short_));
+         ASSERT_TRUE(QTest::qWaitFor([&] { return !Engine(m)->report().playing; }, kWait));
+       },
+       long_},
+      {"paused far into it", [](fw::MoviePlayer& m) { ASSERT_NO_FATAL_FAILURE(PauseAt(m, 9000)); }, long_},
+      {"paused, and the next movie twice its size",
+       [](fw::MoviePlayer& m) { ASSERT_NO_FATAL_FAILURE(PauseAt(m, 9000)); }, large_},
+      {"seeking as it went",
+       [](fw::MoviePlayer& m) {
+         ASSERT_NO_FATAL_FAILURE(StartPlaying(m, long_));
+         emit Bar(m)->seekRequested(9000);
+       },
+       long_},
+      {"asked to seek before it was ready",
+       [](fw::MoviePlayer& m) {
+         m.setMovie(Movie(long_));
+         emit Bar(m)->seekRequested(9000);
+       },
+       long_},
+  };
+  fw::MoviePlayer* last = player_;
+  fw::qt::MovieEngine* kept = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(c.leave(*last));
+    kept = Engine(*last);
+    last->window().Close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Count(PlayerState::Retired) == 0; }, kWait));
+
+    fw::MoviePlayer& next = OpenPlayer("Next.Next");
+    next.setMovie(Movie(c.next));
+    EXPECT_EQ(Engine(next), kept) << "not the kept player";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(next) >= 0; }, kWait));
+    EXPECT_LT(ShownMs(next), 1000) << "the first frame is not the movie's beginning";
+    EXPECT_LT(PositionMs(next), 1000);
+    ExpectMovesOn(next);
+    EXPECT_LT(ShownMs(next), 5000) << "the picture jumped";
+    last = &next;
+  }
+}
+
+// A seek asked for while the movie opens waits for it, then lands where it was asked.
+TEST_F(MoviePlaybackTest, ASeekOrAStepBeforeTheFirstFrameLandsOnceTheMovieIsReady) {
+  struct Case {
+    const char* what;
+    void (*ask)(fw::qt::MovieControllerBar&);
+    int landsMs;
+  };
+  const Case cases[] = {
+      {"the slider moved", [](fw::qt::MovieControllerBar& bar) { emit bar.seekRequested(6000); }, 6000},
+      {"a step ahead", [](fw::qt::MovieControllerBar& bar) { bar.stepForward()->click(); }, kStepMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player_->setMovie(Movie(long_));
+    ASSERT_EQ(ShownMs(*player_), -1) << "already showing a frame";
+    c.ask(*Bar(*player_));
+    // The first frame may be the movie's first; none between it and the target is shown.
+    std::vector<int> shown;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const int ms = ShownMs(*player_);
+          if (ms >= 0) shown.push_back(ms);
+          return ms >= c.landsMs;
+        },
+        kWait))
+        << "the picture stays at " << ShownMs(*player_) << " ms";
+    const auto stray = std::find_if(shown.begin(), shown.end(),
+                                    [&](int ms) { return ms >= kFrameMs && ms < c.landsMs - kFrameMs; });
+    EXPECT_EQ(stray, shown.end()) << "played on from the beginning: showed " << *stray << " ms";
+    EXPECT_LE(shown.back(), c.landsMs + 1000);
+    EXPECT_GE(PositionMs(*player_), c.landsMs - kFrameMs);
+    ExpectMovesOn(*player_);
+    EXPECT_LT(ShownMs(*player_), c.landsMs + 3000);
+  }
+}
+
+// A seek lands on the frame asked for, between two key frames too, playing or paused.
+TEST_F(MoviePlaybackTest, ASeekLandsWithinAFrame) {
+  constexpr int kBetweenKeyFrames = 7480;
+  ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, 2000));
+  emit Bar(*player_)->seekRequested(kBetweenKeyFrames);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) > 2000 + kFrameMs; }, kWait));
+  QTest::qWait(300);
+  EXPECT_EQ(ShownMs(*player_), kBetweenKeyFrames) << "paused";
+  EXPECT_EQ(PositionMs(*player_), kBetweenKeyFrames);
+  EXPECT_FALSE(Engine(*player_)->report().playing);
+
+  Bar(*player_)->playPause()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) > kBetweenKeyFrames + 300; }, kWait));
+  const int before = ShownMs(*player_);
+  emit Bar(*player_)->seekRequested(3480);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) < before - 1000; }, kWait));
+  const int landed = ShownMs(*player_);
+  EXPECT_GE(landed, 3480 - kFrameMs) << "playing";
+  EXPECT_LE(landed, 3480 + 500) << "playing";
+  ExpectMovesOn(*player_);
+}
+
+// The step buttons skip five seconds from where the movie is, stop at its edges, and leave
+// it playing or paused as it was.
+TEST_F(MoviePlaybackTest, StepsSkipFromWhereTheMovieIsAndKeepItPlayingOrPaused) {
+  struct Case {
+    const char* what;
+    int fromMs;
+    int direction;
+    int toMs;  // -1: the movie's end
+  };
+  const Case paused[] = {
+      {"ahead", 3000, +1, 3000 + kStepMs},
+      {"back", 8000, -1, 8000 - kStepMs},
+      {"back past the beginning", 2000, -1, 0},
+      {"ahead past the end", 9000, +1, -1},
+  };
+  for (const Case& c : paused) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, c.fromMs));
+    auto* step = c.direction > 0 ? Bar(*player_)->stepForward() : Bar(*player_)->stepBack();
+    step->click();
+    const int end = static_cast<int>(player_->Duration() * 1000 + 0.5) - kFrameMs;
+    const int to = c.toMs < 0 ? end : c.toMs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(*player_) - to) <= kFrameMs; }, kWait))
+        << "the picture shows " << ShownMs(*player_) << " ms";
+    QTest::qWait(300);
+    EXPECT_NEAR(ShownMs(*player_), to, kFrameMs) << "it stays paused";
+    EXPECT_NEAR(PositionMs(*player_), to, kFrameMs);
+    EXPECT_FALSE(Engine(*player_)->report().playing);
+    EXPECT_TRUE(ShowsPlaySymbol(*player_));
+  }
+
+  const struct {
+    const char* what;
+    int direction;
+  } playing[] = {{"ahead", +1}, {"back", -1}};
+  for (const auto& c : playing) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, 6000));
+    Bar(*player_)->playPause()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) > 6200; }, kWait));
+    const int from = PositionMs(*player_);
+    (c.direction > 0 ? Bar(*player_)->stepForward() : Bar(*player_)->stepBack())->click();
+    const int to = from + c.direction * kStepMs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(*player_) - to) < 1000; }, kWait))
+        << "the picture shows " << ShownMs(*player_) << " ms, not about " << to;
+    EXPECT_GE(ShownMs(*player_), to - kFrameMs);
+    ExpectMovesOn(*player_);
+    EXPECT_TRUE(Engine(*player_)->report().playing);
+    EXPECT_TRUE(ShowsPauseSymbol(*player_));
+  }
+}
+
+// The model's position is what the running time shows three times a second: it must be the
+// movie's position of now, not of half a second ago.
+TEST_F(MoviePlaybackTest, TheRunningTimeFollowsTheMovie) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, long_));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PositionMs(*player_) > 1000; }, kWait));
+  // While the movie plays its position and the clock advance together: how far a reading is
+  // behind the freshest shows as how far its clock-less-position stands above theirs.
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<qint64> lead;
+  while (clock.elapsed() < 3000) {
+    lead.push_back(clock.elapsed() - PositionMs(*player_));
+    QTest::qWait(7);
+  }
+  ASSERT_TRUE(Engine(*player_)->report().playing);
+  std::sort(lead.begin(), lead.end());
+  const qint64 freshest = lead[lead.size() / 50];  // past the odd reading ahead of its time
+  const qint64 stalest = lead.back();
+  std::fprintf(stderr, "%zu readings, the stalest %lld ms behind the freshest\n", lead.size(),
+               static_cast<long long>(stalest - freshest));
+  EXPECT_LT(stalest - freshest, 150);
+}
+
+// The sound server dies while the movie plays: the same movie goes on silent from where it
+// was.
+TEST_F(MoviePlaybackTest, TheSoundOutputLostMidMovieLeavesTheMoviePlayingSilentFromWhereItWas) {
+  SoundServer server;
+  if (!server.running()) GTEST_SKIP() << "no pulseaudio here";
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, long_));
+  fw::qt::MovieEngine* engine = Engine(*player_);
+  EXPECT_FALSE(engine->report().silent) << "the movie should play its sound on the server";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PositionMs(*player_) > 3000; }, kWait));
+  server.kill();
+  const int at = PositionMs(*player_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine->report().silent; }, kWait)) << "the loss went unseen";
+  int lowest = at;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        lowest = std::min(lowest, PositionMs(*player_));
+        return PositionMs(*player_) > at + 1000;
+      },
+      kWait));
+  EXPECT_GE(lowest, at - 500) << "the running time went back";
+  EXPECT_GE(ShownMs(*player_), at) << "the picture went back";
+  EXPECT_FALSE(engine->report().failed);
+  ExpectMovesOn(*player_);
+}
+
+// Players end while their news is on its way, and while a new movie takes the spare: the
+// pool never touches a player it let go of, and keeps one spare at most. (The sanitizer run
+// watches the memory.)
+TEST_F(MoviePlaybackTest, PlayersEndingWhileOthersAreTakenLeaveOneSpare) {
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    // Three players at once: closed together, one is kept and two end.
+    std::vector<fw::MoviePlayer*> movies{&OpenPlayer("First.First"), &OpenPlayer("Second.Second"),
+                                         &OpenPlayer("Third.Third")};
+    for (fw::MoviePlayer* m : movies) m->setMovie(Movie(long_));
+    for (fw::MoviePlayer* m : movies) ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*m) >= 0; }, kWait));
+    EXPECT_EQ(Count(PlayerState::Playing), 3);
+    for (fw::MoviePlayer* m : movies) m->window().Close();
+    // The next movie comes a little later each round: before, while and after the others
+    // unload and end.
+    QTest::qWait(round * 15);
+    fw::MoviePlayer& next = OpenPlayer("Next.Next");
+    next.setMovie(Movie(long_));
+    ExpectMovesOn(next);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Count(PlayerState::Retired) == 0; }, kWait));
+    EXPECT_EQ(Count(PlayerState::Playing), 1);
+    EXPECT_LE(Count(PlayerState::Spare), 1);
+    next.window().Close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Count(PlayerState::Retired) == 0; }, kWait));
+    EXPECT_EQ(Count(PlayerState::Spare), 1);
+    EXPECT_EQ(Count(PlayerState::Playing), 0);
+  }
+}
+
+}  // namespace
