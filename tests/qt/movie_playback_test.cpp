@@ -229,6 +229,14 @@ TEST_F(MoviePlaybackTest, AtTheEndTheLastFrameStaysAndTheControllerShowsItStoppe
   const QSlider* slider = Bar(*player_)->position();
   EXPECT_EQ(slider->value(), slider->maximum());
   EXPECT_NEAR(ShownMs(*player_), length - kFrameMs, kFrameMs) << "the last frame stays";
+
+  // The movie stands ready at its end: a step back shows its frame and waits there.
+  Bar(*player_)->stepBack()->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) == 0; }, kWait))
+      << "the picture shows " << ShownMs(*player_) << " ms";
+  QTest::qWait(300);
+  EXPECT_EQ(ShownMs(*player_), 0);
+  EXPECT_TRUE(ShowsPlaySymbol(*player_));
 }
 
 // Play after the end starts the movie again from its beginning.
@@ -273,6 +281,21 @@ TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
        [](fw::MoviePlayer& m) {
          m.setMovie(Movie(long_));
          emit Bar(m)->seekRequested(9000);
+       },
+       long_},
+      // Closed a little later, the player has taken the seek in and waits for the movie.
+      {"asked to seek before it was ready, closed 10 ms later",
+       [](fw::MoviePlayer& m) {
+         m.setMovie(Movie(long_));
+         emit Bar(m)->seekRequested(9000);
+         QTest::qWait(10);
+       },
+       long_},
+      {"asked to seek before it was ready, closed 25 ms later",
+       [](fw::MoviePlayer& m) {
+         m.setMovie(Movie(long_));
+         emit Bar(m)->seekRequested(9000);
+         QTest::qWait(25);
        },
        long_},
   };
@@ -331,6 +354,16 @@ TEST_F(MoviePlaybackTest, ASeekOrAStepBeforeTheFirstFrameLandsOnceTheMovieIsRead
     ExpectMovesOn(*player_);
     EXPECT_LT(ShownMs(*player_), c.landsMs + 3000);
   }
+
+  // A step ahead past the end of a movie shorter than the step stops on its last frame.
+  player_->setMovie(Movie(short_));
+  Bar(*player_)->stepForward()->click();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !Engine(*player_)->report().playing && ShownMs(*player_) >= 0; }, kWait));
+  QTest::qWait(300);
+  EXPECT_NEAR(ShownMs(*player_), 2000 - kFrameMs, kFrameMs);
+  EXPECT_NEAR(PositionMs(*player_), 2000, kFrameMs);
+  EXPECT_TRUE(ShowsPlaySymbol(*player_));
 }
 
 // A seek lands on the frame asked for, between two key frames too, playing or paused.
@@ -338,6 +371,8 @@ TEST_F(MoviePlaybackTest, ASeekLandsWithinAFrame) {
   constexpr int kBetweenKeyFrames = 7480;
   ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, 2000));
   emit Bar(*player_)->seekRequested(kBetweenKeyFrames);
+  EXPECT_EQ(PositionMs(*player_), kBetweenKeyFrames)
+      << "the running time shows where the slider went at once";
   ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) > 2000 + kFrameMs; }, kWait));
   QTest::qWait(300);
   EXPECT_EQ(ShownMs(*player_), kBetweenKeyFrames) << "paused";
@@ -348,6 +383,7 @@ TEST_F(MoviePlaybackTest, ASeekLandsWithinAFrame) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) > kBetweenKeyFrames + 300; }, kWait));
   const int before = ShownMs(*player_);
   emit Bar(*player_)->seekRequested(3480);
+  EXPECT_EQ(PositionMs(*player_), 3480);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) < before - 1000; }, kWait));
   const int landed = ShownMs(*player_);
   EXPECT_GE(landed, 3480 - kFrameMs) << "playing";
@@ -362,19 +398,21 @@ TEST_F(MoviePlaybackTest, StepsSkipFromWhereTheMovieIsAndKeepItPlayingOrPaused) 
     const char* what;
     int fromMs;
     int direction;
+    int clicks;
     int toMs;  // -1: the movie's end
   };
   const Case paused[] = {
-      {"ahead", 3000, +1, 3000 + kStepMs},
-      {"back", 8000, -1, 8000 - kStepMs},
-      {"back past the beginning", 2000, -1, 0},
-      {"ahead past the end", 9000, +1, -1},
+      {"ahead", 3000, +1, 1, 3000 + kStepMs},
+      {"back", 8000, -1, 1, 8000 - kStepMs},
+      {"back past the beginning", 2000, -1, 1, 0},
+      {"ahead past the end", 9000, +1, 1, -1},
+      {"twice ahead, the second before the first lands", 1000, +1, 2, 1000 + 2 * kStepMs},
   };
   for (const Case& c : paused) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, c.fromMs));
     auto* step = c.direction > 0 ? Bar(*player_)->stepForward() : Bar(*player_)->stepBack();
-    step->click();
+    for (int i = 0; i < c.clicks; ++i) step->click();
     const int end = static_cast<int>(player_->Duration() * 1000 + 0.5) - kFrameMs;
     const int to = c.toMs < 0 ? end : c.toMs;
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(*player_) - to) <= kFrameMs; }, kWait))
