@@ -260,6 +260,12 @@ TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
     const char* what;
     void (*leave)(fw::MoviePlayer&);
     const QString& next;
+    int closeAfterMs = 0;
+  };
+  const auto pausedFarIn = [](fw::MoviePlayer& m) { ASSERT_NO_FATAL_FAILURE(PauseAt(m, 9000)); };
+  const auto seekBeforeReady = [](fw::MoviePlayer& m) {
+    m.setMovie(Movie(long_));
+    emit Bar(m)->seekRequested(9000);
   };
   const Case cases[] = {
       {"played to its end",
@@ -268,42 +274,25 @@ TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
          ASSERT_TRUE(QTest::qWaitFor([&] { return !Engine(m)->report().playing; }, kWait));
        },
        long_},
-      {"paused far into it", [](fw::MoviePlayer& m) { ASSERT_NO_FATAL_FAILURE(PauseAt(m, 9000)); }, long_},
-      {"paused, and the next movie twice its size",
-       [](fw::MoviePlayer& m) { ASSERT_NO_FATAL_FAILURE(PauseAt(m, 9000)); }, large_},
+      {"paused far into it", pausedFarIn, long_},
+      {"paused, and the next movie twice its size", pausedFarIn, large_},
       {"seeking as it went",
        [](fw::MoviePlayer& m) {
          ASSERT_NO_FATAL_FAILURE(StartPlaying(m, long_));
          emit Bar(m)->seekRequested(9000);
        },
        long_},
-      {"asked to seek before it was ready",
-       [](fw::MoviePlayer& m) {
-         m.setMovie(Movie(long_));
-         emit Bar(m)->seekRequested(9000);
-       },
-       long_},
+      {"asked to seek before it was ready", seekBeforeReady, long_},
       // Closed a little later, the player has taken the seek in and waits for the movie.
-      {"asked to seek before it was ready, closed 10 ms later",
-       [](fw::MoviePlayer& m) {
-         m.setMovie(Movie(long_));
-         emit Bar(m)->seekRequested(9000);
-         QTest::qWait(10);
-       },
-       long_},
-      {"asked to seek before it was ready, closed 25 ms later",
-       [](fw::MoviePlayer& m) {
-         m.setMovie(Movie(long_));
-         emit Bar(m)->seekRequested(9000);
-         QTest::qWait(25);
-       },
-       long_},
+      {"asked to seek before it was ready, closed 10 ms later", seekBeforeReady, long_, 10},
+      {"asked to seek before it was ready, closed 25 ms later", seekBeforeReady, long_, 25},
   };
   fw::MoviePlayer* last = player_;
   fw::qt::MovieEngine* kept = nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(c.leave(*last));
+    if (c.closeAfterMs > 0) QTest::qWait(c.closeAfterMs);
     kept = Engine(*last);
     last->window().Close();
     ASSERT_TRUE(QTest::qWaitFor([] { return Count(PlayerState::Retired) == 0; }, kWait));
