@@ -14,8 +14,10 @@ root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 build=${KELVORA_BUILD_DIR:-$root/build}
 jobs=${KELVORA_JOBS:-$(nproc)}
 
+# libxkbcommon-dev only so that Qt's Gui package finds the XKB it looks for (nothing links it).
 packages=(
   cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libxcb1-dev
+  libxkbcommon-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg xvfb xauth xdotool x11-utils googletest libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core clang-format python3
