@@ -62,7 +62,11 @@ program="$build/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer"
 
 cmd_run() {
   install_packages
-  say "building into $build (the first time: a few minutes)"
+  if [[ -f "$build/CMakeCache.txt" && -x "$program" ]]; then
+    say "rebuilding what changed in $build"
+  else
+    say "building into $build (the first time: a few minutes)"
+  fi
   configure_and_build
   # The generator reports its progress; the first time takes about half a minute on 8 cores.
   say "making the demo course's movies in $build/disc/VIDEO"
