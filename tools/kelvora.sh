@@ -111,13 +111,11 @@ sanitize_e2e=(
 cmd_sanitize() {
   install_packages
   local dir=${KELVORA_SANITIZE_BUILD_DIR:-$root/build-sanitize}
-  # Any finding stops the process with its own status, which no test expects; leaks are
-  # checked at every exit, with the system libraries' own leaks suppressed by name. Without
-  # intercept_tls_get_addr=0 the leak checker of Debian 12's GCC itself crashes now and then
-  # ("Tracer caught signal 11") on the dynamic TLS of GStreamer's plugins.
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86:abort_on_error=0:intercept_tls_get_addr=0
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
-  export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
+  # Every finding fatal, the system libraries' leaks forgiven: tools/sanitizer-options.txt says why.
+  local name value
+  while IFS='=' read -r name value; do
+    [[ -z $name || $name == '#'* ]] || export "$name=${value//@root@/$root}"
+  done <"$root/tools/sanitizer-options.txt"
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="$strict"
   cmake --build "$dir" -j "$jobs"
