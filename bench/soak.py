@@ -7,7 +7,9 @@ Not a test: a leak per cycle shows as steady growth between the later readings.
 
 With --exit the program ends by its "ESCI" button after the last cycle and must end with 0:
 in a sanitizer build (tools/kelvora.sh sanitize) its leak check then covers every cycle, and any
-report it printed on the way fails the soak.
+report it printed on the way fails the soak. The sanitizer run's options
+(tools/sanitizer-options.txt) are set for any the caller has not set: without their leak
+suppressions the system libraries' own leaks would end "ESCI" with status 1.
 
 Uses the end-to-end helpers (a temporary disc with the presentation and lesson 0101, Xvfb
 started with -displayfd); clicks are spaced beyond the double-click interval, as a person's.
@@ -35,6 +37,13 @@ def reading(pid):
     }
 
 
+def set_sanitizer_options():
+    for line in (ROOT / "tools" / "sanitizer-options.txt").read_text().splitlines():
+        if line and not line.startswith("#"):
+            name, value = line.split("=", 1)
+            os.environ.setdefault(name, value.replace("@root@", str(ROOT)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(ROOT / "build"), help="the build directory (default build/)")
@@ -44,6 +53,7 @@ def main():
     build = Path(args.build).resolve()
     os.environ.setdefault("KELVORA_BUILD_DIR", str(build))
     os.environ.setdefault("KELVORA_E2E_OUT", str(build / "bench" / "soak"))
+    set_sanitizer_options()  # they mean nothing to a build without the sanitizers
     import kelvora_e2e as e2e  # after the environment names the build
 
     e2e.CLICK_SPACING = 0.45  # just beyond the 400 ms double-click interval

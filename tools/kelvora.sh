@@ -14,8 +14,10 @@ root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 build=${KELVORA_BUILD_DIR:-$root/build}
 jobs=${KELVORA_JOBS:-$(nproc)}
 
+# libxkbcommon-dev only so that Qt's Gui package finds the XKB it looks for (nothing links it).
 packages=(
   cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libxcb1-dev
+  libxkbcommon-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg xvfb xauth xdotool x11-utils googletest libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core clang-format python3
@@ -60,7 +62,11 @@ program="$build/disc/KelvoraPlayer.app/Contents/MacOS/KelvoraPlayer"
 
 cmd_run() {
   install_packages
-  say "building into $build (the first time: a few minutes)"
+  if [[ -f "$build/CMakeCache.txt" && -x "$program" ]]; then
+    say "rebuilding what changed in $build"
+  else
+    say "building into $build (the first time: a few minutes)"
+  fi
   configure_and_build
   # The generator reports its progress; the first time takes about half a minute on 8 cores.
   say "making the demo course's movies in $build/disc/VIDEO"
@@ -105,13 +111,11 @@ sanitize_e2e=(
 cmd_sanitize() {
   install_packages
   local dir=${KELVORA_SANITIZE_BUILD_DIR:-$root/build-sanitize}
-  # Any finding stops the process with its own status, which no test expects; leaks are
-  # checked at every exit, with the system libraries' own leaks suppressed by name. Without
-  # intercept_tls_get_addr=0 the leak checker of Debian 12's GCC itself crashes now and then
-  # ("Tracer caught signal 11") on the dynamic TLS of GStreamer's plugins.
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86:abort_on_error=0:intercept_tls_get_addr=0
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
-  export LSAN_OPTIONS=suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0
+  # Every finding fatal, the system libraries' leaks forgiven: tools/sanitizer-options.txt says why.
+  local name value
+  while IFS='=' read -r name value; do
+    [[ -z $name || $name == '#'* ]] || export "$name=${value//@root@/$root}"
+  done <"$root/tools/sanitizer-options.txt"
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="$strict"
   cmake --build "$dir" -j "$jobs"
