@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "framework/qt/DecoderThreads.h"
+#include "framework/qt/SoundOutput.h"
 
 namespace fw::qt {
 
@@ -59,20 +60,6 @@ bool IsInside(GstObject* object, GstElement* element) {
   for (GstObject* o = object; o; o = GST_OBJECT_PARENT(o))
     if (o == GST_OBJECT(element)) return true;
   return false;
-}
-
-// A sound output that opens now, or nullptr. A new one for every movie: one whose server has
-// gone away would hold the next movie on its first frame.
-GstElement* OpenSoundOutput() {
-  for (const char* factory : {"pulsesink", "alsasink"}) {
-    GstElement* sink = gst_element_factory_make(factory, nullptr);
-    if (!sink) continue;
-    gst_object_ref_sink(sink);
-    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) return sink;
-    gst_element_set_state(sink, GST_STATE_NULL);
-    gst_object_unref(sink);
-  }
-  return nullptr;
 }
 
 // Keeps the clock running as a sound output would, and plays nothing.

@@ -1,7 +1,8 @@
 """Movies a scratched disc or a broken machine hands the real program under Xvfb: a lesson
 whose reads stall, a lesson file that holds no movie, a picture too big for the machine, a
-sound server that dies during a lesson. None of them holds the menu."""
+sound server that dies during a lesson or stops answering. None of them holds the menu."""
 
+import contextlib
 import os
 import shutil
 import signal
@@ -20,9 +21,11 @@ from kelvora_e2e import (  # noqa: E402
     MOVIE_AREA,
     TITLE_PATTERN,
     Disc,
+    Frame,
     Session,
     cache_dir,
     centre,
+    ink,
     open_page_one,
     wait_changing_frames,
     wait_until,
@@ -37,6 +40,9 @@ RUNNING_TIME = (26, 659, 165, 13)
 # A freeze check, not a benchmark: a page normally shows some 30 ms after the back button,
 # and a call that waits for a stalled or broken movie costs a second or more.
 PAGE_WITHIN = 0.5
+# A lesson whose sound server does not answer waits about a second for it, then plays silent;
+# a lesson held by the server stays black at "0:00 di 0:00".
+RUNS_WITHIN = 2.0
 
 
 def fusepy_python():
@@ -71,14 +77,57 @@ def resident_mib(pid):
     raise AssertionError("no VmRSS")
 
 
-def play_lesson(s, page, lesson):
-    """Clicks the lesson on the page; returns the player window that shows it."""
+def open_lesson(s, page, lesson):
+    """Clicks the lesson on the page; returns the player window that shows it and when the click went."""
     s.click_in(page, *centre(lesson))
+    clicked = time.monotonic()
     player = wait_until(
         lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page), None), 60, "the lesson's player window"
     )
     wait_until(lambda: page not in s.program_windows(), 30, "the page to hide")
-    return player
+    return player, clicked
+
+
+def play_lesson(s, page, lesson):
+    """Clicks the lesson on the page; returns the player window that shows it."""
+    return open_lesson(s, page, lesson)[0]
+
+
+def crop(frame, rect):
+    """The part rect = (x, y, w, h) of a frame."""
+    x, y, w, h = rect
+    rows = (frame.data[((y + r) * frame.width + x) * 3:((y + r) * frame.width + x + w) * 3] for r in range(h))
+    return Frame(b"".join(rows), w, h)
+
+
+def lesson_runs_within(test, s, page, lesson, within=RUNS_WITHIN):
+    """Clicks the lesson; asserts that its picture and its running time both change within
+    `within` seconds of the click. Returns the player window and the time the later one took."""
+    player, clicked = open_lesson(s, page, lesson)
+    # One grab takes both: a grab of the small time box alone takes most of a second.
+    area = (MOVIE_AREA[0], MOVIE_AREA[1], MOVIE_AREA[2], RUNNING_TIME[1] + RUNNING_TIME[3] - MOVIE_AREA[1])
+    parts = {"picture": (0, 0, MOVIE_AREA[2], MOVIE_AREA[3]),
+             "running time": (RUNNING_TIME[0] - area[0], RUNNING_TIME[1] - area[1], *RUNNING_TIME[2:])}
+    # At rest, before the movie can start: the picture black, the time "0:00 di 0:00" once it
+    # is drawn (a moment after its window shows).
+    rest = {"picture": crop(s.pixels(s.window_rect(player, area)), parts["picture"])}
+    moved = {}
+    while len(moved) < len(parts) and time.monotonic() < clicked + within:
+        frame = s.pixels(s.window_rect(player, area))
+        grabbed = time.monotonic() - clicked
+        for what, part in parts.items():
+            seen = crop(frame, part)
+            if what not in rest:
+                if ink(seen)["black"]:
+                    rest[what] = seen
+            # One digit is a small share of the running time's box.
+            elif what not in moved and seen.differs_from(rest[what], threshold=0.002):
+                moved[what] = grabbed
+    still = sorted(set(parts) - set(moved))
+    test.assertFalse(still, f"still at rest {time.monotonic() - clicked:.1f} s after the click: {', '.join(still)}")
+    took = max(moved.values())
+    test.assertLess(took, within, f"the lesson started moving only {took:.1f} s after the click")
+    return player, took
 
 
 def back_to_page(test, s, player, page, within=PAGE_WITHIN):
@@ -90,6 +139,60 @@ def back_to_page(test, s, player, page, within=PAGE_WITHIN):
     test.assertLess(took, within, "the back button held the menu")
     wait_until(lambda: player not in s.program_windows(), 30, "the player window to close")
     return took
+
+
+def exit_by_esci(test, s, page, case, held_by):
+    """"ESCI" on the page; asserts that the program ends with 0 within 3 s, whatever `held_by`
+    (a stuck read, a sound server) still holds."""
+    s.click_in(page, *EXIT_BUTTON)
+    start = time.monotonic()
+    test.assertEqual(s.wait_exit(timeout=10), 0)
+    ended = time.monotonic() - start
+    print(f"{case}: ESCI -> exit {ended * 1000:.0f} ms", file=sys.stderr)
+    test.assertLess(ended, 3.0, f"the end waited for {held_by}")
+
+
+@contextlib.contextmanager
+def private_sound_server(test):
+    """A PulseAudio of the test's own (a null sink, its native socket with anonymous auth):
+    yields the server process and the environment its clients need. It is resumed and killed
+    afterwards, whatever the test did to it."""
+    if shutil.which("pulseaudio") is None:
+        test.skipTest("no pulseaudio here")
+    home = Path(tempfile.mkdtemp(prefix="kelvora-pulse-"))
+    socket = home / "native"
+    env = {"HOME": str(home), "XDG_RUNTIME_DIR": str(home), "PULSE_SERVER": f"unix:{socket}"}
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+         "-L", "module-null-sink", "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
+        env={**os.environ, **env}, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    )
+    try:
+        wait_until(lambda: socket.exists(), 30, "the private sound server")
+        yield server, env
+    finally:
+        if server.poll() is None:
+            server.send_signal(signal.SIGCONT)
+            server.kill()
+            server.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def pactl_list(env, what):
+    """The server's short list of `what` (sink-inputs, clients), an entry a line."""
+    result = subprocess.run(
+        ["pactl", "list", "short", what], env={**os.environ, **env}, capture_output=True, text=True, timeout=30
+    )
+    return result.stdout.splitlines()
+
+
+def sound_streams(env):
+    return pactl_list(env, "sink-inputs")
+
+
+def program_clients(env):
+    """The server's clients but pactl itself."""
+    return [line for line in pactl_list(env, "clients") if line.split("\t")[-1] != "pactl"]
 
 
 class BadMediaTest(unittest.TestCase):
@@ -119,12 +222,7 @@ class BadMediaTest(unittest.TestCase):
                     wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
                     s.screenshot("another_lesson")
                     back_to_page(self, s, player, page)
-                    s.click_in(page, *EXIT_BUTTON)
-                    start = time.monotonic()
-                    self.assertEqual(s.wait_exit(timeout=10), 0)
-                    ended = time.monotonic() - start
-                    print(f"stalled lesson: ESCI -> exit {ended * 1000:.0f} ms", file=sys.stderr)
-                    self.assertLess(ended, 3.0, "the end waited for the stalled read")
+                    exit_by_esci(self, s, page, "stalled lesson", "the stalled read")
             finally:
                 release.touch()
                 subprocess.run(["fusermount3", "-u", "-z", str(disc.video)], capture_output=True)
@@ -167,28 +265,13 @@ class BadMediaTest(unittest.TestCase):
                 print(f"huge lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
 
     def test_a_sound_server_that_dies_costs_only_the_sound(self):
-        if shutil.which("pulseaudio") is None:
-            self.skipTest("no pulseaudio here")
-        home = Path(tempfile.mkdtemp(prefix="kelvora-pulse-"))
-        socket = home / "native"
-        env = {"HOME": str(home), "XDG_RUNTIME_DIR": str(home), "PULSE_SERVER": f"unix:{socket}"}
-        server = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "-L", "module-null-sink", "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
-            env={**os.environ, **env}, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        )
-        try:
-            wait_until(lambda: socket.exists(), 30, "the private sound server")
+        with private_sound_server(self) as (server, env):
             with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name="sound_lost", extra_env=env) as s:
                 _, page = open_page_one(s)
                 player = play_lesson(s, page, LESSON_0101)
                 wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
                 if shutil.which("pactl"):
-                    streams = subprocess.run(
-                        ["pactl", "list", "short", "sink-inputs"], env={**os.environ, **env}, capture_output=True,
-                        text=True, timeout=30,
-                    ).stdout
-                    self.assertTrue(streams.strip(), "the first lesson plays its sound on the server")
+                    self.assertTrue(sound_streams(env), "the first lesson plays its sound on the server")
                 server.send_signal(signal.SIGKILL)
                 server.wait()
                 time.sleep(0.5)
@@ -200,11 +283,35 @@ class BadMediaTest(unittest.TestCase):
                 wait_changing_frames(s, time_rect, timeout=10)
                 s.screenshot("silent_lesson")
                 self.assertTrue(s.running())
-        finally:
-            if server.poll() is None:
-                server.kill()
-                server.wait()
-            shutil.rmtree(home, ignore_errors=True)
+
+    def test_a_sound_server_that_stops_answering_holds_no_lesson(self):
+        if shutil.which("pactl") is None:
+            self.skipTest("no pactl here")
+        with private_sound_server(self) as (server, env):
+            with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name="sound_hung", extra_env=env) as s:
+                _, page = open_page_one(s)
+                # Stopped with no client of ours left, as a server that hangs between lessons.
+                wait_until(lambda: not program_clients(env), 30, "the presentation to let go of the sound server")
+                server.send_signal(signal.SIGSTOP)
+                for lesson in (LESSON_0101, LESSON_0102):
+                    player, took = lesson_runs_within(self, s, page, lesson)
+                    back = back_to_page(self, s, player, page)
+                    print(f"server stopped: click -> picture and time {took * 1000:.0f} ms, "
+                          f"back -> page {back * 1000:.0f} ms", file=sys.stderr)
+                s.screenshot("silent_lesson")
+
+                server.send_signal(signal.SIGCONT)
+                player = play_lesson(s, page, LESSON_0101)
+                wait_until(lambda: sound_streams(env), 10, "the lesson's sound on the server that answers again")
+                back_to_page(self, s, player, page)
+
+                # Stopped again: the end does not wait for the sound output that does not open.
+                wait_until(lambda: not program_clients(env), 30, "the lesson to let go of the sound server")
+                server.send_signal(signal.SIGSTOP)
+                player, took = lesson_runs_within(self, s, page, LESSON_0102)
+                print(f"server stopped again: click -> picture and time {took * 1000:.0f} ms", file=sys.stderr)
+                back_to_page(self, s, player, page)
+                exit_by_esci(self, s, page, "server stopped", "the sound server")
 
 
 if __name__ == "__main__":

@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/Control.h"
@@ -64,5 +68,31 @@ QColor CentreColor(QWidget* widget);
 
 // True when two colours differ by at most `tolerance` in every channel.
 bool Near(const QColor& a, const QColor& b, int tolerance);
+
+// A PulseAudio of the test's own (a null sink, a native socket with anonymous auth) that every
+// sound output of this process connects to while it exists; it can be stopped, as a frozen
+// server is: it still takes connections but answers none.
+class PrivateSoundServer {
+ public:
+  // Started and waited for; started() is false when pulseaudio is missing or did not come up.
+  PrivateSoundServer();
+  ~PrivateSoundServer();  // resumed and killed; this process's sound settings restored
+  PrivateSoundServer(const PrivateSoundServer&) = delete;
+  PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+  bool started() const { return started_; }
+  void stop();
+  void resume();
+  // The names of its clients, pactl's own asking left out. Only while it runs.
+  QStringList clients() const;
+
+ private:
+  void send(int signal);
+
+  QTemporaryDir dir_;
+  QProcess server_;
+  bool started_ = false;
+  std::optional<QByteArray> oldServer_, oldCookie_;
+};
 
 }  // namespace qttest

@@ -320,6 +320,62 @@ TEST_F(MovieTest, AStalledReadHoldsNothingButItsOwnPlayer) {
   EXPECT_TRUE(ended);
 }
 
+// The movie players on a sound server of their own.
+class HungSoundServerTest : public MovieTest {
+ protected:
+  static void SetUpTestSuite() {
+    MovieTest::SetUpTestSuite();
+    server_ = std::make_unique<qttest::PrivateSoundServer>();
+  }
+  static void TearDownTestSuite() {
+    server_.reset();
+    MovieTest::TearDownTestSuite();
+  }
+  void SetUp() override {
+    if (!server_->started()) GTEST_SKIP() << "no pulseaudio here";
+    MovieTest::SetUp();
+  }
+
+  // Waits until the movie of that open request has played `ms`; its report then.
+  static fw::qt::MovieReport PlayedFor(fw::qt::MovieEngine& engine, std::uint64_t opened, std::int64_t ms,
+                                       qint64 patienceMs) {
+    QElapsedTimer clock;
+    clock.start();
+    fw::qt::MovieReport report = engine.report();
+    while ((report.request < opened || report.positionMs < ms) && clock.elapsed() < patienceMs) {
+      QThread::msleep(20);
+      report = engine.report();
+    }
+    return report;
+  }
+
+  static std::unique_ptr<qttest::PrivateSoundServer> server_;
+};
+
+std::unique_ptr<qttest::PrivateSoundServer> HungSoundServerTest::server_;
+
+// A server that stops answering between two movies (frozen, or a stuck Bluetooth output)
+// costs the next movie its sound and about a second; once it answers again, a later movie
+// has its sound.
+TEST_F(HungSoundServerTest, AMovieWhoseServerDoesNotAnswerPlaysSilentAndALaterOneHasSound) {
+  const std::string movie = dir_->filePath("x.mov").toStdString();
+  fw::qt::MovieEngine engine;
+  server_->stop();
+  std::uint64_t opened = engine.open(movie, true);
+  // A freeze check: pulsesink alone waits 30 s for the server.
+  fw::qt::MovieReport report = PlayedFor(engine, opened, 300, 8000);
+  ASSERT_GE(report.positionMs, 300) << "the movie waited for the server";
+  EXPECT_TRUE(report.silent);
+
+  server_->resume();
+  opened = engine.open(movie, true);
+  report = PlayedFor(engine, opened, 300, 20000);
+  ASSERT_GE(report.positionMs, 300) << "the movie did not play";
+  EXPECT_FALSE(report.silent) << "the server answers again";
+  engine.end();
+  EXPECT_TRUE(engine.waitEnded(std::chrono::seconds(10)));
+}
+
 // Resident memory in KiB.
 long ResidentKiB() {
   QFile status(QStringLiteral("/proc/self/status"));
