@@ -95,7 +95,8 @@ cmd_test() {
 # The end-to-end cases the sanitizer run takes: start-up, a lesson and back, the credits
 # window, the exits (each end runs the leak check), a disc outside UTF-8, a double-click, a
 # burst read in one batch, a lesson file with no movie, a sound server lost mid-lesson, a sound
-# server that stops answering (the end with a sound output's open still stuck).
+# server that stops answering between lessons and during one (the end with a sound output's
+# open, or a retired player's teardown, still stuck).
 sanitize_e2e=(
   presentation_plays_in_centred_player_window
   lesson_plays_and_stays_marked_on_its_page
@@ -108,6 +109,7 @@ sanitize_e2e=(
   a_lesson_file_that_holds_no_movie_leaves_the_menu_free
   a_sound_server_that_dies_costs_only_the_sound
   a_sound_server_that_stops_answering_holds_no_lesson
+  a_sound_server_that_stops_answering_during_a_lesson_holds_no_later_lesson
 )
 
 cmd_sanitize() {

@@ -16,6 +16,17 @@ void Release(GstElement* sink) {
   gst_object_unref(sink);
 }
 
+// Asks the output what it can play, which takes the sound server's answer. pulsesink shares
+// one connection among its sinks: while another movie's sink still holds one the server has
+// stopped answering, a new sink opens on it at once and would wait later, holding its movie's
+// first frame.
+void AskServer(GstElement* sink) {
+  GstPad* pad = gst_element_get_static_pad(sink, "sink");
+  if (!pad) return;
+  if (GstCaps* caps = gst_pad_query_caps(pad, nullptr)) gst_caps_unref(caps);
+  gst_object_unref(pad);
+}
+
 // A sound output that opens now, or nullptr; it waits as long as the sound server does. A new
 // one for every movie: one whose server has gone away would hold the next movie on its first
 // frame.
@@ -24,7 +35,10 @@ GstElement* OpenNow() {
     GstElement* sink = gst_element_factory_make(factory, nullptr);
     if (!sink) continue;
     gst_object_ref_sink(sink);
-    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) return sink;
+    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+      AskServer(sink);
+      return sink;
+    }
     Release(sink);
   }
   return nullptr;

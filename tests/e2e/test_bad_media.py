@@ -178,6 +178,18 @@ def private_sound_server(test):
         shutil.rmtree(home, ignore_errors=True)
 
 
+@contextlib.contextmanager
+def sound_server_session(test, name, need_pactl=True):
+    """The program on a disc of the presentation and lessons 0101 and 0102, with a private
+    sound server: yields the server, its clients' environment, the session and page 1."""
+    if need_pactl and shutil.which("pactl") is None:
+        test.skipTest("no pactl here")
+    with private_sound_server(test) as (server, env):
+        with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name=name, extra_env=env) as s:
+            _, page = open_page_one(s)
+            yield server, env, s, page
+
+
 def pactl_list(env, what):
     """The server's short list of `what` (sink-inputs, clients), an entry a line."""
     result = subprocess.run(
@@ -265,53 +277,62 @@ class BadMediaTest(unittest.TestCase):
                 print(f"huge lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
 
     def test_a_sound_server_that_dies_costs_only_the_sound(self):
-        with private_sound_server(self) as (server, env):
-            with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name="sound_lost", extra_env=env) as s:
-                _, page = open_page_one(s)
-                player = play_lesson(s, page, LESSON_0101)
-                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
-                if shutil.which("pactl"):
-                    self.assertTrue(sound_streams(env), "the first lesson plays its sound on the server")
-                server.send_signal(signal.SIGKILL)
-                server.wait()
-                time.sleep(0.5)
-                back_to_page(self, s, player, page)
-                player = play_lesson(s, page, LESSON_0102)
-                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
-                # The running time runs too: it shows a later time a second on.
-                time_rect = s.window_rect(player, RUNNING_TIME)
-                wait_changing_frames(s, time_rect, timeout=10)
-                s.screenshot("silent_lesson")
-                self.assertTrue(s.running())
+        with sound_server_session(self, "sound_lost", need_pactl=False) as (server, env, s, page):
+            player = play_lesson(s, page, LESSON_0101)
+            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+            if shutil.which("pactl"):
+                self.assertTrue(sound_streams(env), "the first lesson plays its sound on the server")
+            server.send_signal(signal.SIGKILL)
+            server.wait()
+            time.sleep(0.5)
+            back_to_page(self, s, player, page)
+            player = play_lesson(s, page, LESSON_0102)
+            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+            # The running time runs too: it shows a later time a second on.
+            time_rect = s.window_rect(player, RUNNING_TIME)
+            wait_changing_frames(s, time_rect, timeout=10)
+            s.screenshot("silent_lesson")
+            self.assertTrue(s.running())
 
     def test_a_sound_server_that_stops_answering_holds_no_lesson(self):
-        if shutil.which("pactl") is None:
-            self.skipTest("no pactl here")
-        with private_sound_server(self) as (server, env):
-            with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name="sound_hung", extra_env=env) as s:
-                _, page = open_page_one(s)
-                # Stopped with no client of ours left, as a server that hangs between lessons.
-                wait_until(lambda: not program_clients(env), 30, "the presentation to let go of the sound server")
-                server.send_signal(signal.SIGSTOP)
-                for lesson in (LESSON_0101, LESSON_0102):
-                    player, took = lesson_runs_within(self, s, page, lesson)
-                    back = back_to_page(self, s, player, page)
-                    print(f"server stopped: click -> picture and time {took * 1000:.0f} ms, "
-                          f"back -> page {back * 1000:.0f} ms", file=sys.stderr)
-                s.screenshot("silent_lesson")
+        with sound_server_session(self, "sound_hung") as (server, env, s, page):
+            # Stopped with no client of ours left, as a server that hangs between lessons.
+            wait_until(lambda: not program_clients(env), 30, "the presentation to let go of the sound server")
+            server.send_signal(signal.SIGSTOP)
+            for lesson in (LESSON_0101, LESSON_0102):
+                player, took = lesson_runs_within(self, s, page, lesson)
+                back = back_to_page(self, s, player, page)
+                print(f"server stopped: click -> picture and time {took * 1000:.0f} ms, "
+                      f"back -> page {back * 1000:.0f} ms", file=sys.stderr)
+            s.screenshot("silent_lesson")
 
-                server.send_signal(signal.SIGCONT)
-                player = play_lesson(s, page, LESSON_0101)
-                wait_until(lambda: sound_streams(env), 10, "the lesson's sound on the server that answers again")
-                back_to_page(self, s, player, page)
+            server.send_signal(signal.SIGCONT)
+            player = play_lesson(s, page, LESSON_0101)
+            wait_until(lambda: sound_streams(env), 10, "the lesson's sound on the server that answers again")
+            back_to_page(self, s, player, page)
 
-                # Stopped again: the end does not wait for the sound output that does not open.
-                wait_until(lambda: not program_clients(env), 30, "the lesson to let go of the sound server")
-                server.send_signal(signal.SIGSTOP)
-                player, took = lesson_runs_within(self, s, page, LESSON_0102)
-                print(f"server stopped again: click -> picture and time {took * 1000:.0f} ms", file=sys.stderr)
-                back_to_page(self, s, player, page)
-                exit_by_esci(self, s, page, "server stopped", "the sound server")
+            # Stopped again: the end does not wait for the sound output that does not open.
+            wait_until(lambda: not program_clients(env), 30, "the lesson to let go of the sound server")
+            server.send_signal(signal.SIGSTOP)
+            player, took = lesson_runs_within(self, s, page, LESSON_0102)
+            print(f"server stopped again: click -> picture and time {took * 1000:.0f} ms", file=sys.stderr)
+            back_to_page(self, s, player, page)
+            exit_by_esci(self, s, page, "server stopped", "the sound server")
+
+    def test_a_sound_server_that_stops_answering_during_a_lesson_holds_no_later_lesson(self):
+        with sound_server_session(self, "sound_hung_mid") as (server, env, s, page):
+            player = play_lesson(s, page, LESSON_0101)
+            wait_until(lambda: sound_streams(env), 10, "the lesson's sound on the server")
+            # As a frozen server or a stuck Bluetooth output: the lesson still holds its
+            # connection, which looks open to the next lesson's sound output.
+            server.send_signal(signal.SIGSTOP)
+            time.sleep(0.5)
+            back = back_to_page(self, s, player, page)
+            player, took = lesson_runs_within(self, s, page, LESSON_0102)
+            print(f"server stopped mid-lesson: back -> page {back * 1000:.0f} ms, "
+                  f"next lesson -> picture and time {took * 1000:.0f} ms", file=sys.stderr)
+            back_to_page(self, s, player, page)
+            exit_by_esci(self, s, page, "server stopped mid-lesson", "the sound server")
 
 
 if __name__ == "__main__":

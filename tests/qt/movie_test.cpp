@@ -376,6 +376,27 @@ TEST_F(HungSoundServerTest, AMovieWhoseServerDoesNotAnswerPlaysSilentAndALaterOn
   EXPECT_TRUE(engine.waitEnded(std::chrono::seconds(10)));
 }
 
+// A server that stops answering while a movie plays its sound on it: the next movie, on a
+// player of its own as the next lesson is, plays silent within its deadline, though the
+// connection the first still holds looks open.
+TEST_F(HungSoundServerTest, AServerThatStopsAnsweringMidMovieCostsTheNextMovieOnlyItsSound) {
+  const std::string movie = dir_->filePath("x.mov").toStdString();
+  auto playing = std::make_unique<fw::qt::MovieEngine>();
+  fw::qt::MovieReport report = PlayedFor(*playing, playing->open(movie, true), 300, 20000);
+  ASSERT_GE(report.positionMs, 300) << "the movie did not play";
+  ASSERT_FALSE(report.silent) << "the movie should play its sound on the server";
+  server_->stop();
+  fw::qt::MovieEngine next;
+  report = PlayedFor(next, next.open(movie, true), 300, 8000);
+  EXPECT_GE(report.positionMs, 300) << "the next movie waited for the server";
+  EXPECT_TRUE(report.silent);
+  server_->resume();
+  next.end();
+  EXPECT_TRUE(next.waitEnded(std::chrono::seconds(10)));
+  playing->end();
+  EXPECT_TRUE(playing->waitEnded(std::chrono::seconds(10)));
+}
+
 // Resident memory in KiB.
 long ResidentKiB() {
   QFile status(QStringLiteral("/proc/self/status"));
