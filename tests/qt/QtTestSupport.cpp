@@ -99,11 +99,7 @@ PrivateSoundServer::PrivateSoundServer() {
 }
 
 PrivateSoundServer::~PrivateSoundServer() {
-  if (server_.state() != QProcess::NotRunning) {
-    resume();
-    server_.kill();
-    server_.waitForFinished(10000);
-  }
+  kill();
   if (started_) {
     RestoreEnv("PULSE_SERVER", oldServer_);
     RestoreEnv("PULSE_COOKIE", oldCookie_);
@@ -112,6 +108,13 @@ PrivateSoundServer::~PrivateSoundServer() {
 
 void PrivateSoundServer::stop() { send(SIGSTOP); }
 void PrivateSoundServer::resume() { send(SIGCONT); }
+
+void PrivateSoundServer::kill() {
+  if (server_.state() == QProcess::NotRunning) return;
+  resume();
+  server_.kill();
+  server_.waitForFinished(10000);
+}
 
 void PrivateSoundServer::send(int signal) {
   // Never to pid 0: that would stop this whole process group.

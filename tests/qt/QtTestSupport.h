@@ -83,6 +83,7 @@ class PrivateSoundServer {
   bool started() const { return started_; }
   void stop();
   void resume();
+  void kill();  // as a server that crashes
   // The names of its clients, pactl's own asking left out. Only while it runs.
   QStringList clients() const;
 

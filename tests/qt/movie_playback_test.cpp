@@ -4,16 +4,11 @@
 // movie shows its own number, so a test reads where the picture is, not only what the model
 // says.
 
-#include <sys/types.h>
-#include <csignal>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -69,43 +64,6 @@ QString TimeCodedMovie(int seconds, int scale = 1) {
   }
   return path;
 }
-
-// A private PulseAudio with a null sink, which this process's sound outputs use while it lives.
-class SoundServer {
- public:
-  SoundServer() {
-    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || !home_.isValid()) return;
-    const QString socket = home_.filePath("native");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home_.path());
-    env.insert("XDG_RUNTIME_DIR", home_.path());
-    server_.setProcessEnvironment(env);
-    server_.start(
-        "pulseaudio",
-        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L", "module-null-sink", "-L",
-         QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
-    if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, kWait)) return;
-    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
-    qputenv("PULSE_COOKIE", home_.filePath("cookie").toLocal8Bit());
-    running_ = true;
-  }
-  ~SoundServer() {
-    qunsetenv("PULSE_SERVER");
-    qunsetenv("PULSE_COOKIE");
-    kill();
-  }
-  bool running() const { return running_; }
-  void kill() {
-    if (server_.state() == QProcess::NotRunning) return;
-    ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
-    server_.waitForFinished(kWait);
-  }
-
- private:
-  QTemporaryDir home_;
-  QProcess server_;
-  bool running_ = false;
-};
 
 class MoviePlaybackTest : public qttest::QtBackendTest {
  protected:
@@ -460,8 +418,8 @@ TEST_F(MoviePlaybackTest, TheRunningTimeFollowsTheMovie) {
 // The sound server dies while the movie plays: the same movie goes on silent from where it
 // was.
 TEST_F(MoviePlaybackTest, TheSoundOutputLostMidMovieLeavesTheMoviePlayingSilentFromWhereItWas) {
-  SoundServer server;
-  if (!server.running()) GTEST_SKIP() << "no pulseaudio here";
+  qttest::PrivateSoundServer server;
+  if (!server.started()) GTEST_SKIP() << "no pulseaudio here";
   ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, long_));
   fw::qt::MovieEngine* engine = Engine(*player_);
   EXPECT_FALSE(engine->report().silent) << "the movie should play its sound on the server";

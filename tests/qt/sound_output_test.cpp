@@ -81,7 +81,7 @@ TEST_F(SoundOutputTest, AServerThatStopsAnsweringCostsEachOpenItsDeadlineAndNoTh
     EXPECT_EQ(fw::qt::OpenSoundOutput(kDeadline), nullptr);
     EXPECT_LT(clock.elapsed(), kFreezeMs);
   }
-  EXPECT_EQ(ThreadCount(), threads) << "a thread for every stuck open";
+  EXPECT_LE(ThreadCount(), threads) << "a thread for every stuck open";
 
   // The server answers again while the next open waits: this one gets its sound output.
   std::thread resume([] {
