@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStyle>
 #include <QTest>
@@ -37,13 +38,17 @@ constexpr int kWait = 20000;   // patience for anything a loaded machine may be 
 // A movie of `seconds` whose frame n shows n + 1 in binary, one black or white column a bit,
 // the lowest on the left (so a black picture reads 0), with a tone as the course's movies
 // have; `scale` times the size the tests show it at. Made once per build and kept: each test
-// runs in a process of its own.
+// runs in a process of its own, and ctest starts them together, so one makes it while the
+// others wait.
 QString TimeCodedMovie(int seconds, int scale = 1) {
   const QString dir = QStringLiteral(KELVORA_BINARY_DIR "/qt-movies");
   const QString path = QStringLiteral("%1/timecode-%2s-x%3.mov").arg(dir).arg(seconds).arg(scale);
-  if (QFile::exists(path)) return path;
   QDir().mkpath(dir);
-  const QString partial = QStringLiteral("%1.%2.mov").arg(path).arg(QCoreApplication::applicationPid());
+  QLockFile maker(dir + QStringLiteral("/making.lock"));
+  maker.setStaleLockTime(120000);
+  if (!maker.lock()) return {};
+  if (QFile::exists(path)) return path;
+  const QString partial = path + QStringLiteral(".partial.mov");
   const QString picture =
       QStringLiteral(
           "nullsrc=s=%1x%2:r=25:d=%3,format=gray,geq=lum='255*mod(floor((N+1)/pow(2\\,floor(X/%4)))\\,2)'")
@@ -60,7 +65,7 @@ QString TimeCodedMovie(int seconds, int scale = 1) {
        partial});
   if (status != 0 || !QFile::rename(partial, path)) {
     QFile::remove(partial);
-    if (!QFile::exists(path)) return {};  // another test process may have made it meanwhile
+    return {};
   }
   return path;
 }
@@ -70,7 +75,7 @@ class MoviePlaybackTest : public qttest::QtBackendTest {
   static void SetUpTestSuite() {
     long_ = TimeCodedMovie(12);
     short_ = TimeCodedMovie(2);
-    large_ = TimeCodedMovie(12, 2);
+    large_ = TimeCodedMovie(4, 2);
   }
 
   void SetUp() override {
