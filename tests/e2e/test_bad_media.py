@@ -286,11 +286,9 @@ class BadMediaTest(unittest.TestCase):
             server.wait()
             time.sleep(0.5)
             back_to_page(self, s, player, page)
-            player = play_lesson(s, page, LESSON_0102)
-            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
-            # The running time runs too: it shows a later time a second on.
-            time_rect = s.window_rect(player, RUNNING_TIME)
-            wait_changing_frames(s, time_rect, timeout=10)
+            # Its picture and its running time both move, watched from the click: a busy machine
+            # may show the four-second lesson late, but never at rest.
+            player, _ = lesson_runs_within(self, s, page, LESSON_0102, within=10)
             s.screenshot("silent_lesson")
             self.assertTrue(s.running())
 
