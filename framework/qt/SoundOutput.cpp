@@ -58,12 +58,9 @@ class Opener {
 
   GstElement* open(std::chrono::milliseconds deadline) {
     auto attempt = std::make_shared<Attempt>();
-    {
-      const std::lock_guard lock(mutex_);
-      due_.push_back(attempt);
-    }
-    work_.notify_one();
     std::unique_lock lock(mutex_);
+    due_.push_back(attempt);
+    work_.notify_one();
     if (!done_.wait_for(lock, deadline, [&] { return attempt->done; })) {
       attempt->abandoned = true;  // a sink it opens later is the thread's to let go
       return nullptr;

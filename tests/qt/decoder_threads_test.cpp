@@ -19,6 +19,11 @@ namespace {
 
 using fw::qt::DecoderThreadsFor;
 
+// What a picture beyond 1280 x 720 gets here: a thread per core, four at most.
+int ThreadsBeyond720p() {
+  return std::min(4, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+}
+
 struct SizeCase {
   int width;
   int height;
@@ -26,7 +31,7 @@ struct SizeCase {
 };
 
 TEST(DecoderThreads, OneThreadUpTo720pAndAThreadPerCoreBeyondFourAtMost) {
-  const int beyond = std::min(4, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  const int beyond = ThreadsBeyond720p();
   const SizeCase cases[] = {
       {320, 240, 1},       {640, 480, 1},          {1024, 768, 1},       {1280, 720, 1}, {1281, 720, beyond},
       {1280, 721, beyond}, {1920, 1080, beyond},   {4000, 3000, beyond}, {0, 0, 0},      {640, 0, 0},
@@ -98,8 +103,7 @@ TEST_F(DecoderInPipeline, APictureUpTo720pIsDecodedOnOneThread) {
 }
 
 TEST_F(DecoderInPipeline, AFullHdPictureIsDecodedOnAThreadPerCoreFourAtMost) {
-  EXPECT_EQ(PrerolledDecoderThreads("1920x1080"),
-            std::min(4, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
+  EXPECT_EQ(PrerolledDecoderThreads("1920x1080"), ThreadsBeyond720p());
 }
 
 }  // namespace

@@ -126,19 +126,16 @@ class MoviePlaybackTest : public qttest::QtBackendTest {
     }
     return code == 0 ? -1 : (code - 1) * kFrameMs;
   }
-  static int PositionMs(fw::MoviePlayer& movie) { return static_cast<int>(movie.Position() * 1000 + 0.5); }
+  static int Ms(double seconds) { return static_cast<int>(seconds * 1000 + 0.5); }
+  static int PositionMs(fw::MoviePlayer& movie) { return Ms(movie.Position()); }
 
-  // What the play / pause button shows.
-  static bool ShowsPlaySymbol(fw::MoviePlayer& movie) {
+  // What the play / pause button shows: SP_MediaPlay or SP_MediaPause.
+  static bool ShowsSymbol(fw::MoviePlayer& movie, QStyle::StandardPixmap symbol) {
     QToolButton* button = Bar(movie)->playPause();
-    const QImage shown = button->icon().pixmap(16).toImage();
-    return shown == button->style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16).toImage();
+    return button->icon().pixmap(16).toImage() == button->style()->standardIcon(symbol).pixmap(16).toImage();
   }
-  static bool ShowsPauseSymbol(fw::MoviePlayer& movie) {
-    QToolButton* button = Bar(movie)->playPause();
-    const QImage shown = button->icon().pixmap(16).toImage();
-    return shown == button->style()->standardIcon(QStyle::SP_MediaPause).pixmap(16).toImage();
-  }
+  static bool ShowsPlaySymbol(fw::MoviePlayer& movie) { return ShowsSymbol(movie, QStyle::SP_MediaPlay); }
+  static bool ShowsPauseSymbol(fw::MoviePlayer& movie) { return ShowsSymbol(movie, QStyle::SP_MediaPause); }
 
   // The movie playing on screen, its length known and seekable.
   static void StartPlaying(fw::MoviePlayer& movie, const QString& path) {
@@ -185,7 +182,7 @@ TEST_F(MoviePlaybackTest, AtTheEndTheLastFrameStaysAndTheControllerShowsItStoppe
   fw::qt::MovieEngine* engine = Engine(*player_);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->report().playing; }, kWait)) << "the movie never ended";
   QTest::qWait(500);  // it stays so
-  const int length = static_cast<int>(player_->Duration() * 1000 + 0.5);
+  const int length = Ms(player_->Duration());
   EXPECT_NEAR(length, 2000, kFrameMs);
   EXPECT_EQ(PositionMs(*player_), length) << "the running time reads the movie's length";
   EXPECT_TRUE(ShowsPlaySymbol(*player_));
@@ -365,7 +362,7 @@ TEST_F(MoviePlaybackTest, StepsSkipFromWhereTheMovieIsAndKeepItPlayingOrPaused) 
     ASSERT_NO_FATAL_FAILURE(PauseAt(*player_, c.fromMs));
     auto* step = c.direction > 0 ? Bar(*player_)->stepForward() : Bar(*player_)->stepBack();
     for (int i = 0; i < c.clicks; ++i) step->click();
-    const int end = static_cast<int>(player_->Duration() * 1000 + 0.5) - kFrameMs;
+    const int end = Ms(player_->Duration()) - kFrameMs;
     const int to = c.toMs < 0 ? end : c.toMs;
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(*player_) - to) <= kFrameMs; }, kWait))
         << "the picture shows " << ShownMs(*player_) << " ms";
