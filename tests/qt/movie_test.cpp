@@ -440,20 +440,24 @@ TEST_F(MovieTest, MemoryStaysBoundedOverLessonAfterLesson) {
 
 class QuickTimeTest : public qttest::QtBackendTest {
  protected:
-  // This binary's QuickTime answer ("quicktime=0" or "1") with GStreamer's plugins taken from
-  // that folder alone; what went wrong instead when the probe failed.
-  static QString ProbeWithPluginsIn(const QTemporaryDir& plugins) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  // This binary's QuickTime answer ("quicktime=0" or "1") in that environment; what went wrong
+  // instead when the probe failed (a CRITICAL it logged among them).
+  static QString Probe(QProcessEnvironment env) {
     env.insert("KFW_QT_PROBE_QUICKTIME", "1");
-    env.insert("GST_PLUGIN_SYSTEM_PATH", plugins.path());
-    env.insert("GST_PLUGIN_PATH", plugins.path());
-    env.insert("GST_REGISTRY", plugins.filePath("registry.bin"));
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     if (!child.waitForFinished(60000)) return QStringLiteral("the probe did not end");
     if (child.exitCode() != 0) return QString::fromUtf8(child.readAllStandardError());
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+  }
+  // The answer with GStreamer's plugins taken from that folder alone.
+  static QString ProbeWithPluginsIn(const QTemporaryDir& plugins) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("GST_PLUGIN_SYSTEM_PATH", plugins.path());
+    env.insert("GST_PLUGIN_PATH", plugins.path());
+    env.insert("GST_REGISTRY", plugins.filePath("registry.bin"));
+    return Probe(env);
   }
 };
 
@@ -466,13 +470,8 @@ TEST_F(QuickTimeTest, NotInstalledWithoutGStreamerPlugins) {
 
   // The same probe with the system's plugins says yes: the flag alone changes nothing.
   QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
-  plain.insert("KFW_QT_PROBE_QUICKTIME", "1");
   plain.insert("GST_REGISTRY", plugins.filePath("system-registry.bin"));
-  QProcess child;
-  child.setProcessEnvironment(plain);
-  child.start(QCoreApplication::applicationFilePath(), {});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("quicktime=1"));
+  EXPECT_EQ(Probe(plain), QString("quicktime=1"));
 }
 
 // The system's plugins less one: without libav there is no H.264 decoder (decodebin still
