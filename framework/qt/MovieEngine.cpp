@@ -82,21 +82,28 @@ struct MovieEngine::Request {
 };
 
 // Everything that touches GStreamer; only ever used on the player's own thread.
+//
+// Each movie gets a playbin of its own, made when it opens and thrown away when it goes. A
+// playbin let go of its movie while its sinks were being linked can keep half of that link:
+// GStreamer 1.22's playsink then rebuilds its sound chain during the teardown, and the next
+// movie's chains clash with what is left of it on the stream synchroniser, which aborts the
+// process. A new playbin also carries nothing else of the last movie: no end, no message.
 struct MovieEngine::Pipeline {
   explicit Pipeline(MovieEngine& engine) : engine(engine) {}
   ~Pipeline() { destroy(); }
 
   MovieEngine& engine;
-  GstElement* playbin = nullptr;
+  GstElement* playbin = nullptr;    // the movie's own; null without a movie
   GstElement* soundSink = nullptr;  // the one playbin has now
+  std::string uri;                  // the movie's
   MovieReport state;                // what is reported, as this thread knows it
   bool wantPlaying = false;
   bool prerolled = false;
   bool atEnd = false;
   std::optional<std::int64_t> pendingSeek;  // asked for before the movie could seek
 
-  bool create() {
-    LimitVideoDecoderThreads();
+  // A new playbin, its video going to an appsink; false if GStreamer cannot make one.
+  bool build() {
     GstElement* bin = gst_element_factory_make("playbin", nullptr);
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
     for (GstElement* made : {bin, sink})
@@ -143,6 +150,7 @@ struct MovieEngine::Pipeline {
     gst_object_unref(bus);
     gst_object_unref(playbin);
     playbin = nullptr;
+    soundSink = nullptr;
   }
 
   GstFlowReturn onSample(GstSample* sample) {
@@ -154,34 +162,42 @@ struct MovieEngine::Pipeline {
   }
 
   void open(const Request& r) {
-    gst_element_set_state(playbin, GST_STATE_NULL);
+    destroy();
     {
       const std::lock_guard lock(engine.mutex_);
       engine.currentMovie_ = r.number;
     }
-    GstElement* sound = OpenSoundOutput();
-    const bool silent = sound == nullptr;
-    setSoundSink(silent ? SilentOutput() : sound);
-    if (!silent) gst_object_unref(sound);
-    g_object_set(playbin, "uri", r.uri.c_str(), nullptr);
+    uri = r.uri;
     // The sound settings belong to the player, not to the movie.
-    state = {
-        .playing = r.flag, .loaded = true, .silent = silent, .volume = state.volume, .muted = state.muted};
+    state = {.playing = r.flag, .loaded = true, .volume = state.volume, .muted = state.muted};
     prerolled = false;
     atEnd = false;
     pendingSeek.reset();
     wantPlaying = r.flag;
+    GstElement* sound = OpenSoundOutput();
+    start(sound);
+    if (sound) gst_object_unref(sound);
+  }
+
+  // The movie of `uri` on a new playbin, sounding through `sound` (silent if null), on its way
+  // to playing or paused as asked.
+  void start(GstElement* sound) {
+    state.silent = sound == nullptr;
+    if (!build()) {
+      state.failed = true;
+      state.playing = false;
+      wantPlaying = false;
+      return;
+    }
+    soundSink = sound ? sound : SilentOutput();
+    g_object_set(playbin, "audio-sink", soundSink, "uri", uri.c_str(), "volume", state.volume, "mute",
+                 state.muted ? TRUE : FALSE, nullptr);
     gst_element_set_state(playbin, wantPlaying ? GST_STATE_PLAYING : GST_STATE_PAUSED);
   }
 
-  void setSoundSink(GstElement* sink) {
-    soundSink = sink;
-    g_object_set(playbin, "audio-sink", sink, nullptr);
-  }
-
   void unload() {
-    gst_element_set_state(playbin, GST_STATE_NULL);
-    g_object_set(playbin, "uri", nullptr, nullptr);
+    destroy();
+    uri.clear();
     {
       const std::lock_guard lock(engine.mutex_);
       engine.currentMovie_ = 0;
@@ -262,11 +278,11 @@ struct MovieEngine::Pipeline {
         break;
       case Kind::Volume:
         state.volume = std::clamp(r.value, 0.0, 1.0);
-        g_object_set(playbin, "volume", state.volume, nullptr);
+        if (playbin) g_object_set(playbin, "volume", state.volume, nullptr);
         break;
       case Kind::Mute:
         state.muted = r.flag;
-        g_object_set(playbin, "mute", state.muted ? TRUE : FALSE, nullptr);
+        if (playbin) g_object_set(playbin, "mute", state.muted ? TRUE : FALSE, nullptr);
         break;
       case Kind::End:
         break;
@@ -287,12 +303,10 @@ struct MovieEngine::Pipeline {
   // The sound output failed while playing (its server went away): the picture goes on, silent.
   void continueSilent() {
     const std::int64_t at = queryPosition().value_or(state.positionMs);
-    gst_element_set_state(playbin, GST_STATE_NULL);
-    setSoundSink(SilentOutput());
-    state.silent = true;
+    destroy();
     prerolled = false;
     pendingSeek = at;
-    gst_element_set_state(playbin, wantPlaying ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+    start(nullptr);
   }
 
   std::optional<std::int64_t> queryPosition() const {
@@ -352,15 +366,18 @@ struct MovieEngine::Pipeline {
   }
 
   void drainBus() {
+    if (!playbin) return;
+    GstElement* movie = playbin;
     GstBus* bus = gst_element_get_bus(playbin);
-    while (GstMessage* message = gst_bus_pop(bus)) {
+    // A message may start the movie again on a new playbin: the old one's bus has no more to say.
+    while (GstMessage* message = playbin == movie ? gst_bus_pop(bus) : nullptr) {
       handle(message);
       gst_message_unref(message);
     }
     gst_object_unref(bus);
   }
 
-  bool running() const { return usable() && wantPlaying && !atEnd; }
+  bool running() const { return playbin && usable() && wantPlaying && !atEnd; }
 
   void readPosition() {
     if (!running() || !prerolled || pendingSeek) return;
@@ -498,14 +515,14 @@ void MovieEngine::wakeForBus() {
 }
 
 void MovieEngine::run() {
+  LimitVideoDecoderThreads();
   Pipeline pipeline(*this);
-  const bool created = pipeline.create();
   for (;;) {
     std::vector<Request> batch;
     {
       std::unique_lock lock(mutex_);
       const auto due = [this] { return !requests_.empty() || busPending_; };
-      if (created && pipeline.running())
+      if (pipeline.running())
         wake_.wait_for(lock, kPositionInterval, due);
       else
         wake_.wait(lock, due);
@@ -528,16 +545,13 @@ void MovieEngine::run() {
           });
       const bool positional = r.kind == Request::Kind::Play || r.kind == Request::Kind::Pause ||
                               r.kind == Request::Kind::Stop || r.kind == Request::Kind::Seek;
-      if (!created) {
-        pipeline.state.failed = r.kind == Request::Kind::Open;
-        pipeline.state.request = r.number;
-      } else if (undone && positional) {
+      if (undone && positional) {
         pipeline.state.request = r.number;
       } else {
         pipeline.carryOut(r);
       }
     }
-    if (created && !ending) {
+    if (!ending) {
       pipeline.drainBus();
       pipeline.readPosition();
     }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStyle>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -267,6 +268,44 @@ TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
     EXPECT_LT(ShownMs(next), 5000) << "the picture jumped";
     last = &next;
   }
+}
+
+// The kept player is let go of its movie at any moment of its opening, or of a seek asked as
+// it opened, and handed the next one at once, as by a user who leaves a lesson as it opens:
+// every next movie shows its first frame, and nothing aborts. The moments sweep the first
+// 30 ms, where the movie's sinks are linked, whatever the machine's speed puts them.
+TEST_F(MoviePlaybackTest, AKeptPlayerLetGoAtAnyMomentOpensItsNextMovie) {
+  constexpr int kRounds = 5, kLatestMs = 30;
+  fw::qt::MovieEngine engine;
+  const std::string file = long_.toStdString();
+  for (int round = 0; round < kRounds; ++round) {
+    for (const bool seek : {false, true}) {
+      for (int holdMs = 0; holdMs <= kLatestMs; ++holdMs) {
+        SCOPED_TRACE(testing::Message()
+                     << (seek ? "seeking, " : "") << "let go after " << holdMs << " ms, round " << round);
+        engine.open(file, true);
+        if (seek) engine.seek(9000);
+        if (holdMs > 0) QThread::msleep(holdMs);
+        // As the pool retires it and the next window's controller takes it.
+        engine.unload();
+        engine.setVolume(1.0);
+        engine.setMuted(false);
+        const std::uint64_t next = engine.open(file, true);
+        QElapsedTimer clock;
+        clock.start();
+        fw::qt::MovieEngine::News news;
+        while (clock.elapsed() < kWait) {
+          news = engine.collect();
+          if (!news.frame.isNull() && news.frameMovie == next) break;
+          QThread::msleep(2);
+        }
+        ASSERT_EQ(news.frameMovie, next) << "the next movie stays black";
+        engine.unload();
+      }
+    }
+  }
+  engine.end();
+  EXPECT_TRUE(engine.waitEnded(std::chrono::milliseconds(kWait)));
 }
 
 // A seek asked for while the movie opens waits for it, then lands where it was asked.
