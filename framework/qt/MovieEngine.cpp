@@ -83,17 +83,20 @@ struct MovieEngine::Request {
 
 // Everything that touches GStreamer; only ever used on the player's own thread.
 //
-// Each movie gets a playbin of its own, made when it opens and thrown away when it goes. A
-// playbin let go of its movie while its sinks were being linked can keep half of that link:
-// GStreamer 1.22's playsink then rebuilds its sound chain during the teardown, and the next
+// A playbin let go of its movie while its sinks were still being linked keeps half of that
+// link: GStreamer 1.22's playsink rebuilds its sound chain during the teardown, and the next
 // movie's chains clash with what is left of it on the stream synchroniser, which aborts the
-// process. A new playbin also carries nothing else of the last movie: no end, no message.
+// process. So the next movie gets the playbin only if its last movie got as far as its first
+// frame and failed in nothing; any other is thrown away, and a new one made at once, while
+// nobody waits for a movie. (A new playbin costs the next movie some 6 ms: it sorts
+// GStreamer's every decoder and sink anew when the movie is first typed.)
 struct MovieEngine::Pipeline {
   explicit Pipeline(MovieEngine& engine) : engine(engine) {}
   ~Pipeline() { destroy(); }
 
   MovieEngine& engine;
-  GstElement* playbin = nullptr;    // the movie's own; null without a movie
+  GstElement* playbin = nullptr;
+  bool clean = false;               // playbin is new, or its movie prerolled and failed in nothing
   GstElement* soundSink = nullptr;  // the one playbin has now
   std::string uri;                  // the movie's
   MovieReport state;                // what is reported, as this thread knows it
@@ -101,6 +104,22 @@ struct MovieEngine::Pipeline {
   bool prerolled = false;
   bool atEnd = false;
   std::optional<std::int64_t> pendingSeek;  // asked for before the movie could seek
+
+  // A new playbin in place of the one there was; none if GStreamer cannot make one.
+  void renew() {
+    destroy();
+    clean = build();
+  }
+
+  // The playbin stopped and empty, fit for the next movie.
+  void letGo() {
+    if (!clean) {
+      renew();
+      return;
+    }
+    gst_element_set_state(playbin, GST_STATE_NULL);
+    g_object_set(playbin, "uri", nullptr, nullptr);
+  }
 
   // A new playbin, its video going to an appsink; false if GStreamer cannot make one.
   bool build() {
@@ -162,7 +181,7 @@ struct MovieEngine::Pipeline {
   }
 
   void open(const Request& r) {
-    destroy();
+    letGo();
     {
       const std::lock_guard lock(engine.mutex_);
       engine.currentMovie_ = r.number;
@@ -179,11 +198,12 @@ struct MovieEngine::Pipeline {
     if (sound) gst_object_unref(sound);
   }
 
-  // The movie of `uri` on a new playbin, sounding through `sound` (silent if null), on its way
-  // to playing or paused as asked.
+  // The movie of `uri` on the playbin let go of its last, sounding through `sound` (silent if
+  // null), on its way to playing or paused as asked.
   void start(GstElement* sound) {
     state.silent = sound == nullptr;
-    if (!build()) {
+    clean = false;
+    if (!playbin) {
       state.failed = true;
       state.playing = false;
       wantPlaying = false;
@@ -196,7 +216,7 @@ struct MovieEngine::Pipeline {
   }
 
   void unload() {
-    destroy();
+    letGo();
     uri.clear();
     {
       const std::lock_guard lock(engine.mutex_);
@@ -292,6 +312,7 @@ struct MovieEngine::Pipeline {
 
   void fail() {
     gst_element_set_state(playbin, GST_STATE_NULL);
+    clean = false;
     state.failed = true;
     state.playing = false;
     state.positionMs = 0;
@@ -303,7 +324,7 @@ struct MovieEngine::Pipeline {
   // The sound output failed while playing (its server went away): the picture goes on, silent.
   void continueSilent() {
     const std::int64_t at = queryPosition().value_or(state.positionMs);
-    destroy();
+    renew();
     prerolled = false;
     pendingSeek = at;
     start(nullptr);
@@ -350,6 +371,7 @@ struct MovieEngine::Pipeline {
       case GST_MESSAGE_ASYNC_DONE:
         if (!usable()) break;
         prerolled = true;
+        clean = true;
         readDuration();
         if (pendingSeek) {
           const std::int64_t ms = *pendingSeek;
@@ -517,6 +539,7 @@ void MovieEngine::wakeForBus() {
 void MovieEngine::run() {
   LimitVideoDecoderThreads();
   Pipeline pipeline(*this);
+  pipeline.renew();
   for (;;) {
     std::vector<Request> batch;
     {

@@ -270,36 +270,45 @@ TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
   }
 }
 
-// The kept player is let go of its movie at any moment of its opening, or of a seek asked as
-// it opened, and handed the next one at once, as by a user who leaves a lesson as it opens:
-// every next movie shows its first frame, and nothing aborts. The moments sweep the first
-// 30 ms, where the movie's sinks are linked, whatever the machine's speed puts them.
+// The kept player is let go of its movie at any moment of its opening, of a seek asked as it
+// opened, or of a seek once it played, and handed the next one at once, as by a user who
+// leaves a lesson as it opens: every next movie shows its first frame, and nothing aborts.
+// The moments sweep 30 ms, where the movie's sinks are linked, whatever the machine's speed
+// puts them.
 TEST_F(MoviePlaybackTest, AKeptPlayerLetGoAtAnyMomentOpensItsNextMovie) {
+  enum class Leave { Opening, SeekingAsItOpens, SeekingAsItPlays };
   constexpr int kRounds = 5, kLatestMs = 30;
   fw::qt::MovieEngine engine;
   const std::string file = long_.toStdString();
+  // The movie's first frame, or the news of when it did not come.
+  const auto firstFrame = [&](std::uint64_t movie) {
+    QElapsedTimer clock;
+    clock.start();
+    fw::qt::MovieEngine::News news;
+    while (clock.elapsed() < kWait) {
+      news = engine.collect();
+      if (!news.frame.isNull() && news.frameMovie == movie) break;
+      QThread::msleep(2);
+    }
+    return news;
+  };
   for (int round = 0; round < kRounds; ++round) {
-    for (const bool seek : {false, true}) {
+    for (const Leave leave : {Leave::Opening, Leave::SeekingAsItOpens, Leave::SeekingAsItPlays}) {
       for (int holdMs = 0; holdMs <= kLatestMs; ++holdMs) {
-        SCOPED_TRACE(testing::Message()
-                     << (seek ? "seeking, " : "") << "let go after " << holdMs << " ms, round " << round);
-        engine.open(file, true);
-        if (seek) engine.seek(9000);
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(leave) << ", let go after " << holdMs
+                                        << " ms, round " << round);
+        const std::uint64_t last = engine.open(file, true);
+        if (leave == Leave::SeekingAsItPlays) {
+          ASSERT_EQ(firstFrame(last).frameMovie, last);
+        }
+        if (leave != Leave::Opening) engine.seek(9000);
         if (holdMs > 0) QThread::msleep(holdMs);
         // As the pool retires it and the next window's controller takes it.
         engine.unload();
         engine.setVolume(1.0);
         engine.setMuted(false);
         const std::uint64_t next = engine.open(file, true);
-        QElapsedTimer clock;
-        clock.start();
-        fw::qt::MovieEngine::News news;
-        while (clock.elapsed() < kWait) {
-          news = engine.collect();
-          if (!news.frame.isNull() && news.frameMovie == next) break;
-          QThread::msleep(2);
-        }
-        ASSERT_EQ(news.frameMovie, next) << "the next movie stays black";
+        ASSERT_EQ(firstFrame(next).frameMovie, next) << "the next movie stays black";
         engine.unload();
       }
     }
