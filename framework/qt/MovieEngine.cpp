@@ -62,6 +62,15 @@ bool IsInside(GstObject* object, GstElement* element) {
   return false;
 }
 
+// Takes the pipeline down to NULL; false if it would not go. A decodebin asked to stop while
+// its typefind fails (a file that holds no movie, let go as it opens) fails its step down to
+// READY and leaves the pipeline there: asked again, it goes the rest of the way.
+bool StopAll(GstElement* pipeline) {
+  for (int attempt = 0; attempt < 3; ++attempt)
+    if (gst_element_set_state(pipeline, GST_STATE_NULL) != GST_STATE_CHANGE_FAILURE) return true;
+  return false;
+}
+
 // Keeps the clock running as a sound output would, and plays nothing.
 GstElement* SilentOutput() {
   GstElement* sink = gst_element_factory_make("fakesink", nullptr);
@@ -113,11 +122,10 @@ struct MovieEngine::Pipeline {
 
   // The playbin stopped and empty, fit for the next movie.
   void letGo() {
-    if (!clean) {
+    if (!clean || !StopAll(playbin)) {
       renew();
       return;
     }
-    gst_element_set_state(playbin, GST_STATE_NULL);
     g_object_set(playbin, "uri", nullptr, nullptr);
   }
 
@@ -162,7 +170,7 @@ struct MovieEngine::Pipeline {
 
   void destroy() {
     if (!playbin) return;
-    gst_element_set_state(playbin, GST_STATE_NULL);
+    StopAll(playbin);
     GstBus* bus = gst_element_get_bus(playbin);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_bus_set_flushing(bus, TRUE);
@@ -311,7 +319,7 @@ struct MovieEngine::Pipeline {
   }
 
   void fail() {
-    gst_element_set_state(playbin, GST_STATE_NULL);
+    StopAll(playbin);
     clean = false;
     state.failed = true;
     state.playing = false;

@@ -147,21 +147,66 @@ TEST_F(MovieTest, GeneratedMoviePlaysPaintsRedFramesAndAdvances) {
   EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
 }
 
+// Files that hold no movie fail alone: each shows nothing, and a good movie after them on the
+// same player plays its own picture, whether the broken one had failed or was let go as it
+// opened. (Stopped while its typefind failed, a pipeline stood half-way down: the next movie
+// on it failed in turn.)
 TEST_F(MovieTest, BrokenFilesPlayNothingAndCrashNothing) {
-  for (const char* name : {"corrupt.mov", "empty.mov"}) {
-    SCOPED_TRACE(name);
-    auto movie = Movie(name);
-    ASSERT_NE(movie, nullptr);  // the file exists: the player gets it without a test
-    player_->setMovie(movie);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fw::qt::MovieEngineOf(*player_)->report().failed; }, 20000));
-    EXPECT_EQ(player_->Position(), 0.0);
-    EXPECT_EQ(player_->Duration(), 0.0);
-    EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
-    player_->Stop();
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const bool waitForFailure = round % 2 == 0;
+    for (const char* name : {"corrupt.mov", "empty.mov"}) {
+      SCOPED_TRACE(name);
+      fw::qt::MovieEngine* before = fw::qt::MovieEngineOf(*player_);
+      const std::uint64_t done = before ? before->report().request : 0;
+      auto movie = Movie(name);
+      ASSERT_NE(movie, nullptr);  // the file exists: the player gets it without a test
+      player_->setMovie(movie);
+      if (!waitForFailure) continue;
+      fw::qt::MovieEngine* engine = fw::qt::MovieEngineOf(*player_);
+      // Its own failure, not the last file's.
+      ASSERT_TRUE(
+          QTest::qWaitFor([&] { return engine->report().request > done && engine->report().failed; }, 20000));
+      EXPECT_EQ(player_->Position(), 0.0);
+      EXPECT_EQ(player_->Duration(), 0.0);
+      EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::black, 0));
+      player_->Stop();
+    }
+    player_->setMovie(Movie("x.mov"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000))
+        << "the good movie " << (fw::qt::MovieEngineOf(*player_)->report().failed ? "failed" : "stays still");
+    EXPECT_TRUE(qttest::Near(qttest::CentreColor(widget()), Qt::red, 40));
   }
-  // The same player still plays a good movie afterwards.
-  player_->setMovie(Movie("x.mov"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return player_->Position() > 0.3; }, 20000));
+}
+
+// A broken file is let go at any moment of its failing, the first 3 ms swept in steps of a
+// tenth, and the next movie opened at once: it shows its own first frame every time.
+TEST_F(MovieTest, ABrokenFileLetGoAsItFailsLeavesTheNextMovieWhole) {
+  fw::qt::MovieEngine engine;
+  const std::string good = dir_->filePath("x.mov").toStdString();
+  for (int round = 0; round < 6; ++round) {
+    for (const char* name : {"corrupt.mov", "empty.mov"}) {
+      for (int holdUs = 0; holdUs <= 3000; holdUs += 100) {
+        SCOPED_TRACE(testing::Message() << name << " let go after " << holdUs << " us, round " << round);
+        engine.open(dir_->filePath(name).toStdString(), true);
+        if (holdUs > 0) QThread::usleep(holdUs);
+        const std::uint64_t next = engine.open(good, true);
+        QElapsedTimer clock;
+        clock.start();
+        fw::qt::MovieEngine::News news;
+        // Until the frame, or the failure of this movie (the broken one's may still stand).
+        const auto failed = [&] { return engine.report().request >= next && engine.report().failed; };
+        while (clock.elapsed() < 20000 && !failed()) {
+          news = engine.collect();
+          if (!news.frame.isNull() && news.frameMovie == next) break;
+          QThread::msleep(1);
+        }
+        ASSERT_EQ(news.frameMovie, next) << "the next movie " << (failed() ? "failed" : "stays black");
+      }
+    }
+  }
+  engine.end();
+  EXPECT_TRUE(engine.waitEnded(std::chrono::seconds(20)));
 }
 
 // The widget shows only what the player last sent: while the GUI thread is busy the player
