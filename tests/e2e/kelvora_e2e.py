@@ -275,6 +275,7 @@ class Session:
         self.stop()
         if exc_type is None:
             self._check_sanitizers()
+            self._check_glib_faults()
 
     # What a sanitizer build prints when it finds a fault (the run may still end "well").
     SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
@@ -285,6 +286,25 @@ class Session:
             at = text.find(report)
             if at >= 0:
                 raise AssertionError(f"the sanitizer reported a fault: {text[max(0, at - 200):at + 3000]}")
+
+    # A failed check inside GLib or GStreamer, in GLib's own format: a critical of GLib's
+    # domains or GStreamer's ("(KelvoraPlayer:1234): GStreamer-CRITICAL **: 12:00:00.000: ...",
+    # "GLib-GObject-CRITICAL **"), or of a plugin with no domain of its own ("** (KelvoraPlayer:1234):
+    # CRITICAL **"), an error, and a failed g_assert ("ERROR:../gst/playback/gstplaysink.c:3391:...").
+    # A critical is a broken precondition: the program goes on, often to abort later. Not their
+    # warnings: those tell of the machine as well (a plugin that does not load, no session bus).
+    GLIB_FAULT = re.compile(
+        r"^(?:\*\* )?(?:\([^()\s]*:\d+\): )?(?:(?:GLib|GStreamer)(?:-\w+)*-)?(?:CRITICAL|ERROR) \*\*"
+        r"|^(?:[\w-]+:)?ERROR:[^\s:]+:\d+:",
+        re.MULTILINE,
+    )
+
+    def _check_glib_faults(self):
+        text = (self.out / "program.stderr").read_text(errors="replace")
+        faults = [m.group(0) + text[m.end():].split("\n", 1)[0] for m in self.GLIB_FAULT.finditer(text)]
+        if faults:
+            shown = "\n  ".join(faults[:10])
+            raise AssertionError(f"the program's stderr holds {len(faults)} GLib or GStreamer fault(s):\n  {shown}")
 
     def _start_xvfb(self):
         # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
