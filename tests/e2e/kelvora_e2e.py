@@ -117,6 +117,38 @@ def wait_changing_frames(session, rect, timeout=PLAYBACK_TIMEOUT):
     return first, wait_until(changed, timeout, "the movie area to change", interval=0.3)
 
 
+def lit_share(frame, step=5):
+    """The share of a sample of the pixels that are not black (a channel above 48)."""
+    sample = range(0, len(frame.data), 3 * step)
+    return sum(1 for i in sample if max(frame.data[i : i + 3]) > 48) / len(sample)
+
+
+def movie_area(session, wid):
+    """A grab of a window's movie area; of a page, where the player that replaces it shows its movie."""
+    return session.pixels(session.window_rect(wid, MOVIE_AREA))
+
+
+def shows_picture(frame, before):
+    """True when the movie area shows a movie's picture: neither black, as it is until the
+    movie's first frame, nor still the pixels `before` (a grab of the page there before the
+    click), which a window just shown keeps until it paints."""
+    return lit_share(frame) > 0.5 and frame.differs_from(before, threshold=0.2)
+
+
+def wait_picture(session, player, before, timeout=PLAYBACK_TIMEOUT):
+    """Waits until the player window's movie area shows the movie's picture (see shows_picture);
+    returns the grab. A lesson that has ended stays on its last frame, so a look that comes late
+    on a loaded machine, after the four seconds, still sees that the lesson played."""
+    rect = session.window_rect(player, MOVIE_AREA)
+
+    def shown():
+        session._check_alive("the movie's picture")
+        frame = session.pixels(rect)
+        return frame if shows_picture(frame, before) else None
+
+    return wait_until(shown, timeout, "the movie's picture in the player window", interval=0.3)
+
+
 def ink(frame):
     """Counts of the label's text pixels by colour: black (unplayed), blue (played), red (hovered)."""
     black = blue = red = 0
@@ -204,9 +236,11 @@ class Disc:
     The program finds its movies beside its own real path, so the bundle is copied, not linked.
     """
 
-    def __init__(self, codes=("_0",), pictures=True, folder=None):
+    def __init__(self, codes=("_0",), pictures=True, folder=None, long=()):
         """folder: the disc's own folder name inside the temporary one (str, or bytes for a
-        name that is not UTF-8); by default the temporary folder itself."""
+        name that is not UTF-8); by default the temporary folder itself. long: lessons that get
+        the presentation's 30-second movie instead of their own four-second one, for a check
+        that must find the lesson still running however late it looks."""
         self.base = Path(tempfile.mkdtemp(prefix="kelvora-disc-"))
         self.root = self.base
         if folder is not None:
@@ -222,12 +256,17 @@ class Disc:
         self.executable = self.bundle / "Contents" / "MacOS" / executable().name
         self.video = self.root / "VIDEO"
         self.video.mkdir()
-        for movie in movies(codes):
-            target = self.video / movie.name
-            try:
-                os.link(movie, target)
-            except OSError:
-                shutil.copy2(movie, target)
+        for movie in movies([c for c in codes if c not in long]):
+            self._add(movie, movie.stem)
+        for code in long:
+            self._add(movies(["_0"])[0], code)
+
+    def _add(self, movie, code):
+        target = self.video / f"{code}.mov"
+        try:
+            os.link(movie, target)
+        except OSError:
+            shutil.copy2(movie, target)
 
     def remove(self):
         shutil.rmtree(self.base, ignore_errors=True)
