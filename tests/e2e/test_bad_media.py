@@ -55,6 +55,48 @@ def fusepy_python():
     return None
 
 
+@contextlib.contextmanager
+def stalling_disc(test, codes, stall):
+    """A disc of the movies of `codes` whose VIDEO folder is the stalling file system, its reads
+    of the files named in `stall` stalled past their first 64 KiB until the end: yields the disc
+    and a folder where an empty file of each name tells that a read of it waits. Skips the test
+    where FUSE is missing, or present and not allowed to mount (a container without the right)."""
+    python = fusepy_python()
+    if python is None or shutil.which("fusermount3") is None or not os.path.exists("/dev/fuse"):
+        test.skipTest("no FUSE here (python3-fusepy, fuse3, /dev/fuse)")
+    with Disc(codes=codes) as disc:
+        real = disc.base / "real-video"
+        disc.video.rename(real)
+        disc.video.mkdir()
+        release = disc.base / "release"
+        stalled = disc.base / "stalled"
+        stalled.mkdir()
+        log = disc.base / "stalling_fs.stderr"
+        with open(log, "wb") as err:
+            fs = subprocess.Popen(
+                [python, str(HERE / "stalling_fs.py"), str(real), str(disc.video),
+                 *(arg for name in stall for arg in ("--stall", name)),
+                 "--after", "65536", "--release", str(release), "--stalled", str(stalled)],
+                stdout=subprocess.DEVNULL, stderr=err,
+            )
+        try:
+            # A mount that fails ends the file system at once; one that hangs fails the test.
+            wait_until(lambda: os.path.ismount(disc.video) or fs.poll() is not None, 30, "the stalling file system")
+            if not os.path.ismount(disc.video):
+                fs.wait()
+                said = "; ".join(line for line in log.read_text(errors="replace").splitlines() if line.strip())
+                test.skipTest(f"FUSE cannot mount here: {said or f'status {fs.returncode}'}")
+            yield disc, stalled
+        finally:
+            release.touch()
+            subprocess.run(["fusermount3", "-u", "-z", str(disc.video)], capture_output=True)
+            try:
+                fs.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                fs.kill()
+                fs.wait()
+
+
 def huge_movie():
     """A 4000 x 3000 H.264 lesson of nine seconds, made once and cached."""
     path = cache_dir() / "huge-4000x3000.mov"
@@ -225,39 +267,17 @@ def program_clients(env):
 
 class BadMediaTest(unittest.TestCase):
     def test_a_lesson_whose_reads_stall_holds_only_itself(self):
-        python = fusepy_python()
-        if python is None or shutil.which("fusermount3") is None or not os.path.exists("/dev/fuse"):
-            self.skipTest("no FUSE here (python3-fusepy, fuse3, /dev/fuse)")
-        with Disc(codes=["_0", "0101", "0102"]) as disc:
-            real = disc.base / "real-video"
-            disc.video.rename(real)
-            disc.video.mkdir()
-            release = disc.base / "release"
-            fs = subprocess.Popen(
-                [python, str(HERE / "stalling_fs.py"), str(real), str(disc.video), "--stall", "0101.mov",
-                 "--after", "65536", "--release", str(release)],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            )
-            try:
-                wait_until(lambda: os.path.ismount(disc.video), 30, "the stalling file system")
-                with Session(disc, name="stalled_read") as s:
-                    _, page = open_page_one(s)
-                    player = play_lesson(s, page, LESSON_0101)
-                    time.sleep(1.5)  # well inside the stalled read
-                    took = back_to_page(self, s, player, page)
-                    print(f"stalled lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
-                    player = lesson_shows(s, page, LESSON_0102)
-                    s.screenshot("another_lesson")
-                    back_to_page(self, s, player, page)
-                    exit_by_esci(self, s, page, "stalled lesson", "the stalled read")
-            finally:
-                release.touch()
-                subprocess.run(["fusermount3", "-u", "-z", str(disc.video)], capture_output=True)
-                try:
-                    fs.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    fs.kill()
-                    fs.wait()
+        with stalling_disc(self, ["_0", "0101", "0102"], ["0101.mov"]) as (disc, stalled):
+            with Session(disc, name="stalled_read") as s:
+                _, page = open_page_one(s)
+                player = play_lesson(s, page, LESSON_0101)
+                wait_until(lambda: (stalled / "0101.mov").exists(), 30, "the lesson's read to stall")
+                took = back_to_page(self, s, player, page)
+                print(f"stalled lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
+                player = lesson_shows(s, page, LESSON_0102)
+                s.screenshot("another_lesson")
+                back_to_page(self, s, player, page)
+                exit_by_esci(self, s, page, "stalled lesson", "the stalled read")
 
     def test_a_lesson_file_that_holds_no_movie_leaves_the_menu_free(self):
         with Disc(codes=["_0", "0101", "0102"]) as disc:
