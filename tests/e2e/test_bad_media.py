@@ -34,9 +34,10 @@ from kelvora_e2e import (  # noqa: E402
 )
 
 HERE = Path(__file__).resolve().parent
-# Page 1's labels of lessons "0101" and "0102", inside the page window.
+# Page 1's labels of lessons "0101" to "0103", inside the page window.
 LESSON_0101 = (439, 70, 240, 14)
 LESSON_0102 = (439, 96, 250, 14)
+LESSON_0103 = (439, 122, 256, 14)
 # The player's running time ("0:03 di 0:04"), inside the player window.
 RUNNING_TIME = (26, 659, 165, 13)
 # A freeze check, not a benchmark: a page normally shows some 30 ms after the back button,
@@ -45,6 +46,9 @@ PAGE_WITHIN = 0.5
 # A lesson whose sound server does not answer waits about a second for it, then plays silent;
 # a lesson held by the server stays black at "0:00 di 0:00".
 RUNS_WITHIN = 2.0
+# The end waits 500 ms in all for the players stuck on a stalled disc, not 500 ms for each:
+# three stuck players end within this bound, which a patience of their own each (1.5 s) cannot.
+SHARED_PATIENCE_WITHIN = 1.2
 
 
 def fusepy_python():
@@ -198,15 +202,15 @@ def back_to_page(test, s, player, page, within=PAGE_WITHIN):
     return took
 
 
-def exit_by_esci(test, s, page, case, held_by):
-    """"ESCI" on the page; asserts that the program ends with 0 within 3 s, whatever `held_by`
-    (a stuck read, a sound server) still holds."""
+def exit_by_esci(test, s, page, case, held_by, within=3.0):
+    """"ESCI" on the page; asserts that the program ends with 0 within `within` seconds, whatever
+    `held_by` (a stuck read, a sound server) still holds."""
     s.click_in(page, *EXIT_BUTTON)
     start = time.monotonic()
     test.assertEqual(s.wait_exit(timeout=10), 0)
     ended = time.monotonic() - start
     print(f"{case}: ESCI -> exit {ended * 1000:.0f} ms", file=sys.stderr)
-    test.assertLess(ended, 3.0, f"the end waited for {held_by}")
+    test.assertLess(ended, within, f"the end waited for {held_by}")
 
 
 @contextlib.contextmanager
@@ -278,6 +282,19 @@ class BadMediaTest(unittest.TestCase):
                 s.screenshot("another_lesson")
                 back_to_page(self, s, player, page)
                 exit_by_esci(self, s, page, "stalled lesson", "the stalled read")
+
+    def test_players_stuck_on_a_stalled_disc_share_one_patience_at_the_end(self):
+        lessons = {"0101.mov": LESSON_0101, "0102.mov": LESSON_0102, "0103.mov": LESSON_0103}
+        with stalling_disc(self, ["_0", "0101", "0102", "0103"], list(lessons)) as (disc, stalled):
+            with Session(disc, name="stalled_reads") as s:
+                _, page = open_page_one(s)
+                # Each lesson left while its read waits: a player stuck for good, one more each time.
+                for name, lesson in lessons.items():
+                    player = play_lesson(s, page, lesson)
+                    wait_until(lambda: (stalled / name).exists(), 30, f"the read of {name} to stall")
+                    back_to_page(self, s, player, page)
+                exit_by_esci(self, s, page, f"{len(lessons)} stalled lessons", "each stuck player in turn",
+                             within=SHARED_PATIENCE_WITHIN)
 
     def test_a_lesson_file_that_holds_no_movie_leaves_the_menu_free(self):
         with Disc(codes=["_0", "0101", "0102"]) as disc:
