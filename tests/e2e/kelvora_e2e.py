@@ -142,7 +142,7 @@ def wait_picture(session, player, before, timeout=PLAYBACK_TIMEOUT):
     rect = session.window_rect(player, MOVIE_AREA)
 
     def shown():
-        session._check_alive("the movie's picture")
+        session.check_alive("the movie's picture")
         frame = session.pixels(rect)
         return frame if shows_picture(frame, before) else None
 
@@ -454,7 +454,9 @@ class Session:
             return []
         return self.url_log.read_text().splitlines()
 
-    def _check_alive(self, what):
+    def check_alive(self, what):
+        """Fails, with the end of the program's stderr, once the program has ended while a test
+        waits for `what`."""
         if not self.running():
             raise AssertionError(
                 f"the program ended with status {self.program.returncode} while waiting for {what}; "
@@ -506,23 +508,23 @@ class Session:
         pattern = "^" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", title) + "$"
 
         def find():
-            self._check_alive(f"window {title!r}")
+            self.check_alive(f"window {title!r}")
             ids = self.windows(pattern)
             return ids[0] if ids else None
 
         return wait_until(find, timeout, f"a visible window titled {title!r}")
 
-    def wait_other_window(self, known, timeout=START_TIMEOUT, title=None, what="a new program window"):
+    def wait_other_window(self, known, timeout=START_TIMEOUT, title=None, what="a new program window", interval=POLL):
         """The id of a visible program window (whose title matches title, if given) that is not
-        among the ids known."""
+        among the ids known; looked for every `interval` seconds."""
 
         def find():
-            self._check_alive(what)
+            self.check_alive(what)
             shown = self.windows(title) if title is not None else self.program_windows()
             ids = [w for w in shown if w not in known]
             return ids[0] if ids else None
 
-        return wait_until(find, timeout, what)
+        return wait_until(find, timeout, what, interval)
 
     def move_mouse(self, x, y):
         self.x("xdotool", "mousemove", "--sync", str(x), str(y))
