@@ -96,7 +96,10 @@ cmd_test() {
 # window, the exits (each end runs the leak check), a disc outside UTF-8, a double-click, a
 # burst read in one batch, a lesson file with no movie, a sound server lost mid-lesson, a sound
 # server that stops answering between lessons and during one (the end with a sound output's
-# open, or a retired player's teardown, still stuck).
+# open, or a retired player's teardown, still stuck), and movie after movie left as it opens on
+# the kept player (about a minute). Not the stalled-disc cases: the leak check at the end cannot
+# stop a thread stuck in a FUSE read, so that program never ends (without the leak check it ends
+# in the same 466 ms as the plain build with three stuck players).
 sanitize_e2e=(
   presentation_plays_in_centred_player_window
   lesson_plays_and_stays_marked_on_its_page
@@ -110,6 +113,7 @@ sanitize_e2e=(
   a_sound_server_that_dies_costs_only_the_sound
   a_sound_server_that_stops_answering_holds_no_lesson
   a_sound_server_that_stops_answering_during_a_lesson_holds_no_later_lesson
+  movie_after_movie_left_as_it_opens_plays_on_the_kept_player_until_esci
 )
 
 cmd_sanitize() {

@@ -117,6 +117,38 @@ def wait_changing_frames(session, rect, timeout=PLAYBACK_TIMEOUT):
     return first, wait_until(changed, timeout, "the movie area to change", interval=0.3)
 
 
+def lit_share(frame, step=5):
+    """The share of a sample of the pixels that are not black (a channel above 48)."""
+    sample = range(0, len(frame.data), 3 * step)
+    return sum(1 for i in sample if max(frame.data[i : i + 3]) > 48) / len(sample)
+
+
+def movie_area(session, wid):
+    """A grab of a window's movie area; of a page, where the player that replaces it shows its movie."""
+    return session.pixels(session.window_rect(wid, MOVIE_AREA))
+
+
+def shows_picture(frame, before):
+    """True when the movie area shows a movie's picture: neither black, as it is until the
+    movie's first frame, nor still the pixels `before` (a grab of the page there before the
+    click), which a window just shown keeps until it paints."""
+    return lit_share(frame) > 0.5 and frame.differs_from(before, threshold=0.2)
+
+
+def wait_picture(session, player, before, timeout=PLAYBACK_TIMEOUT):
+    """Waits until the player window's movie area shows the movie's picture (see shows_picture);
+    returns the grab. A lesson that has ended stays on its last frame, so a look that comes late
+    on a loaded machine, after the four seconds, still sees that the lesson played."""
+    rect = session.window_rect(player, MOVIE_AREA)
+
+    def shown():
+        session.check_alive("the movie's picture")
+        frame = session.pixels(rect)
+        return frame if shows_picture(frame, before) else None
+
+    return wait_until(shown, timeout, "the movie's picture in the player window", interval=0.3)
+
+
 def ink(frame):
     """Counts of the label's text pixels by colour: black (unplayed), blue (played), red (hovered)."""
     black = blue = red = 0
@@ -204,9 +236,11 @@ class Disc:
     The program finds its movies beside its own real path, so the bundle is copied, not linked.
     """
 
-    def __init__(self, codes=("_0",), pictures=True, folder=None):
+    def __init__(self, codes=("_0",), pictures=True, folder=None, long=()):
         """folder: the disc's own folder name inside the temporary one (str, or bytes for a
-        name that is not UTF-8); by default the temporary folder itself."""
+        name that is not UTF-8); by default the temporary folder itself. long: lessons that get
+        the presentation's 30-second movie instead of their own four-second one, for a check
+        that must find the lesson still running however late it looks."""
         self.base = Path(tempfile.mkdtemp(prefix="kelvora-disc-"))
         self.root = self.base
         if folder is not None:
@@ -222,12 +256,17 @@ class Disc:
         self.executable = self.bundle / "Contents" / "MacOS" / executable().name
         self.video = self.root / "VIDEO"
         self.video.mkdir()
-        for movie in movies(codes):
-            target = self.video / movie.name
-            try:
-                os.link(movie, target)
-            except OSError:
-                shutil.copy2(movie, target)
+        for movie in movies([c for c in codes if c not in long]):
+            self._add(movie, movie.stem)
+        for code in long:
+            self._add(movies(["_0"])[0], code)
+
+    def _add(self, movie, code):
+        target = self.video / f"{code}.mov"
+        try:
+            os.link(movie, target)
+        except OSError:
+            shutil.copy2(movie, target)
 
     def remove(self):
         shutil.rmtree(self.base, ignore_errors=True)
@@ -275,6 +314,7 @@ class Session:
         self.stop()
         if exc_type is None:
             self._check_sanitizers()
+            self._check_glib_faults()
 
     # What a sanitizer build prints when it finds a fault (the run may still end "well").
     SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
@@ -285,6 +325,25 @@ class Session:
             at = text.find(report)
             if at >= 0:
                 raise AssertionError(f"the sanitizer reported a fault: {text[max(0, at - 200):at + 3000]}")
+
+    # A failed check inside GLib or GStreamer, in GLib's own format: a critical of GLib's
+    # domains or GStreamer's ("(KelvoraPlayer:1234): GStreamer-CRITICAL **: 12:00:00.000: ...",
+    # "GLib-GObject-CRITICAL **"), or of a plugin with no domain of its own ("** (KelvoraPlayer:1234):
+    # CRITICAL **"), an error, and a failed g_assert ("ERROR:../gst/playback/gstplaysink.c:3391:...").
+    # A critical is a broken precondition: the program goes on, often to abort later. Not their
+    # warnings: those tell of the machine as well (a plugin that does not load, no session bus).
+    GLIB_FAULT = re.compile(
+        r"^(?:\*\* )?(?:\([^()\s]*:\d+\): )?(?:(?:GLib|GStreamer)(?:-\w+)*-)?(?:CRITICAL|ERROR) \*\*"
+        r"|^(?:[\w-]+:)?ERROR:[^\s:]+:\d+:",
+        re.MULTILINE,
+    )
+
+    def _check_glib_faults(self):
+        text = (self.out / "program.stderr").read_text(errors="replace")
+        faults = [m.group(0) + text[m.end():].split("\n", 1)[0] for m in self.GLIB_FAULT.finditer(text)]
+        if faults:
+            shown = "\n  ".join(faults[:10])
+            raise AssertionError(f"the program's stderr holds {len(faults)} GLib or GStreamer fault(s):\n  {shown}")
 
     def _start_xvfb(self):
         # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
@@ -395,7 +454,9 @@ class Session:
             return []
         return self.url_log.read_text().splitlines()
 
-    def _check_alive(self, what):
+    def check_alive(self, what):
+        """Fails, with the end of the program's stderr, once the program has ended while a test
+        waits for `what`."""
         if not self.running():
             raise AssertionError(
                 f"the program ended with status {self.program.returncode} while waiting for {what}; "
@@ -447,23 +508,23 @@ class Session:
         pattern = "^" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", title) + "$"
 
         def find():
-            self._check_alive(f"window {title!r}")
+            self.check_alive(f"window {title!r}")
             ids = self.windows(pattern)
             return ids[0] if ids else None
 
         return wait_until(find, timeout, f"a visible window titled {title!r}")
 
-    def wait_other_window(self, known, timeout=START_TIMEOUT, title=None, what="a new program window"):
+    def wait_other_window(self, known, timeout=START_TIMEOUT, title=None, what="a new program window", interval=POLL):
         """The id of a visible program window (whose title matches title, if given) that is not
-        among the ids known."""
+        among the ids known; looked for every `interval` seconds."""
 
         def find():
-            self._check_alive(what)
+            self.check_alive(what)
             shown = self.windows(title) if title is not None else self.program_windows()
             ids = [w for w in shown if w not in known]
             return ids[0] if ids else None
 
-        return wait_until(find, timeout, what)
+        return wait_until(find, timeout, what, interval)
 
     def move_mouse(self, x, y):
         self.x("xdotool", "mousemove", "--sync", str(x), str(y))

@@ -26,15 +26,18 @@ from kelvora_e2e import (  # noqa: E402
     cache_dir,
     centre,
     ink,
+    movie_area,
     open_page_one,
-    wait_changing_frames,
+    shows_picture,
+    wait_picture,
     wait_until,
 )
 
 HERE = Path(__file__).resolve().parent
-# Page 1's labels of lessons "0101" and "0102", inside the page window.
+# Page 1's labels of lessons "0101" to "0103", inside the page window.
 LESSON_0101 = (439, 70, 240, 14)
 LESSON_0102 = (439, 96, 250, 14)
+LESSON_0103 = (439, 122, 256, 14)
 # The player's running time ("0:03 di 0:04"), inside the player window.
 RUNNING_TIME = (26, 659, 165, 13)
 # A freeze check, not a benchmark: a page normally shows some 30 ms after the back button,
@@ -43,6 +46,9 @@ PAGE_WITHIN = 0.5
 # A lesson whose sound server does not answer waits about a second for it, then plays silent;
 # a lesson held by the server stays black at "0:00 di 0:00".
 RUNS_WITHIN = 2.0
+# The end waits 500 ms in all for the players stuck on a stalled disc, not 500 ms for each:
+# three stuck players end within this bound, which a patience of their own each (1.5 s) cannot.
+SHARED_PATIENCE_WITHIN = 1.2
 
 
 def fusepy_python():
@@ -51,6 +57,48 @@ def fusepy_python():
         if python and subprocess.run([python, "-c", "import fusepy"], capture_output=True).returncode == 0:
             return python
     return None
+
+
+@contextlib.contextmanager
+def stalling_disc(test, codes, stall):
+    """A disc of the movies of `codes` whose VIDEO folder is the stalling file system, its reads
+    of the files named in `stall` stalled past their first 64 KiB until the end: yields the disc
+    and a folder where an empty file of each name tells that a read of it waits. Skips the test
+    where FUSE is missing, or present and not allowed to mount (a container without the right)."""
+    python = fusepy_python()
+    if python is None or shutil.which("fusermount3") is None or not os.path.exists("/dev/fuse"):
+        test.skipTest("no FUSE here (python3-fusepy, fuse3, /dev/fuse)")
+    with Disc(codes=codes) as disc:
+        real = disc.base / "real-video"
+        disc.video.rename(real)
+        disc.video.mkdir()
+        release = disc.base / "release"
+        stalled = disc.base / "stalled"
+        stalled.mkdir()
+        log = disc.base / "stalling_fs.stderr"
+        with open(log, "wb") as err:
+            fs = subprocess.Popen(
+                [python, str(HERE / "stalling_fs.py"), str(real), str(disc.video),
+                 *(arg for name in stall for arg in ("--stall", name)),
+                 "--after", "65536", "--release", str(release), "--stalled", str(stalled)],
+                stdout=subprocess.DEVNULL, stderr=err,
+            )
+        try:
+            # A mount that fails ends the file system at once; one that hangs fails the test.
+            wait_until(lambda: os.path.ismount(disc.video) or fs.poll() is not None, 30, "the stalling file system")
+            if not os.path.ismount(disc.video):
+                fs.wait()
+                said = "; ".join(line for line in log.read_text(errors="replace").splitlines() if line.strip())
+                test.skipTest(f"FUSE cannot mount here: {said or f'status {fs.returncode}'}")
+            yield disc, stalled
+        finally:
+            release.touch()
+            subprocess.run(["fusermount3", "-u", "-z", str(disc.video)], capture_output=True)
+            try:
+                fs.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                fs.kill()
+                fs.wait()
 
 
 def huge_movie():
@@ -78,19 +126,29 @@ def resident_mib(pid):
 
 
 def open_lesson(s, page, lesson):
-    """Clicks the lesson on the page; returns the player window that shows it and when the click went."""
+    """Clicks the lesson on the page; returns the player window that shows it, when the click
+    went, and the page's movie area grabbed just before it (see shows_picture)."""
+    before = movie_area(s, page)
     s.click_in(page, *centre(lesson))
     clicked = time.monotonic()
     player = wait_until(
         lambda: next((w for w in s.windows(TITLE_PATTERN) if w != page), None), 60, "the lesson's player window"
     )
     wait_until(lambda: page not in s.program_windows(), 30, "the page to hide")
-    return player, clicked
+    return player, clicked, before
 
 
 def play_lesson(s, page, lesson):
     """Clicks the lesson on the page; returns the player window that shows it."""
     return open_lesson(s, page, lesson)[0]
+
+
+def lesson_shows(s, page, lesson):
+    """Clicks the lesson on the page and waits for its picture, watched from the click: a
+    lesson that played and ended early on a loaded machine still shows its last frame."""
+    player, _, before = open_lesson(s, page, lesson)
+    wait_picture(s, player, before)
+    return player
 
 
 def crop(frame, rect):
@@ -102,28 +160,31 @@ def crop(frame, rect):
 
 def lesson_runs_within(test, s, page, lesson, within=RUNS_WITHIN):
     """Clicks the lesson; asserts that its picture and its running time both change within
-    `within` seconds of the click. Returns the player window and the time the later one took."""
-    player, clicked = open_lesson(s, page, lesson)
+    `within` seconds of the click. Returns the player window and the time the later one took.
+    The lesson must still run `within` seconds after its click: a four-second one for 2 s."""
+    player, clicked, before = open_lesson(s, page, lesson)
     # One grab takes both: a grab of the small time box alone takes most of a second.
     area = (MOVIE_AREA[0], MOVIE_AREA[1], MOVIE_AREA[2], RUNNING_TIME[1] + RUNNING_TIME[3] - MOVIE_AREA[1])
-    parts = {"picture": (0, 0, MOVIE_AREA[2], MOVIE_AREA[3]),
-             "running time": (RUNNING_TIME[0] - area[0], RUNNING_TIME[1] - area[1], *RUNNING_TIME[2:])}
-    # At rest, before the movie can start: the picture black, the time "0:00 di 0:00" once it
-    # is drawn (a moment after its window shows).
-    rest = {"picture": crop(s.pixels(s.window_rect(player, area)), parts["picture"])}
+    picture = (0, 0, MOVIE_AREA[2], MOVIE_AREA[3])
+    time_box = (RUNNING_TIME[0] - area[0], RUNNING_TIME[1] - area[1], *RUNNING_TIME[2:])
+    # At rest the picture is black (shows_picture), whenever it is grabbed; the time is at rest
+    # in its first grab that shows it drawn ("0:00 di 0:00", a moment after its window shows),
+    # and moves from there while the lesson runs.
+    rest = None
     moved = {}
-    while len(moved) < len(parts) and time.monotonic() < clicked + within:
+    while len(moved) < 2 and time.monotonic() < clicked + within:
         frame = s.pixels(s.window_rect(player, area))
         grabbed = time.monotonic() - clicked
-        for what, part in parts.items():
-            seen = crop(frame, part)
-            if what not in rest:
-                if ink(seen)["black"]:
-                    rest[what] = seen
-            # One digit is a small share of the running time's box.
-            elif what not in moved and seen.differs_from(rest[what], threshold=0.002):
-                moved[what] = grabbed
-    still = sorted(set(parts) - set(moved))
+        if "picture" not in moved and shows_picture(crop(frame, picture), before):
+            moved["picture"] = grabbed
+        seen = crop(frame, time_box)
+        if rest is None:
+            if ink(seen)["black"]:
+                rest = seen
+        # One digit is a small share of the running time's box.
+        elif "running time" not in moved and seen.differs_from(rest, threshold=0.002):
+            moved["running time"] = grabbed
+    still = sorted({"picture", "running time"} - set(moved))
     test.assertFalse(still, f"still at rest {time.monotonic() - clicked:.1f} s after the click: {', '.join(still)}")
     took = max(moved.values())
     test.assertLess(took, within, f"the lesson started moving only {took:.1f} s after the click")
@@ -141,15 +202,15 @@ def back_to_page(test, s, player, page, within=PAGE_WITHIN):
     return took
 
 
-def exit_by_esci(test, s, page, case, held_by):
-    """"ESCI" on the page; asserts that the program ends with 0 within 3 s, whatever `held_by`
-    (a stuck read, a sound server) still holds."""
+def exit_by_esci(test, s, page, case, held_by, within=3.0):
+    """"ESCI" on the page; asserts that the program ends with 0 within `within` seconds, whatever
+    `held_by` (a stuck read, a sound server) still holds."""
     s.click_in(page, *EXIT_BUTTON)
     start = time.monotonic()
     test.assertEqual(s.wait_exit(timeout=10), 0)
     ended = time.monotonic() - start
     print(f"{case}: ESCI -> exit {ended * 1000:.0f} ms", file=sys.stderr)
-    test.assertLess(ended, 3.0, f"the end waited for {held_by}")
+    test.assertLess(ended, within, f"the end waited for {held_by}")
 
 
 @contextlib.contextmanager
@@ -179,13 +240,14 @@ def private_sound_server(test):
 
 
 @contextlib.contextmanager
-def sound_server_session(test, name, need_pactl=True):
-    """The program on a disc of the presentation and lessons 0101 and 0102, with a private
-    sound server: yields the server, its clients' environment, the session and page 1."""
+def sound_server_session(test, name, need_pactl=True, long=()):
+    """The program on a disc of the presentation and lessons 0101 and 0102 (those in `long` of
+    thirty seconds), with a private sound server: yields the server, its clients' environment,
+    the session and page 1."""
     if need_pactl and shutil.which("pactl") is None:
         test.skipTest("no pactl here")
     with private_sound_server(test) as (server, env):
-        with Disc(codes=["_0", "0101", "0102"]) as disc, Session(disc, name=name, extra_env=env) as s:
+        with Disc(codes=["_0", "0101", "0102"], long=long) as disc, Session(disc, name=name, extra_env=env) as s:
             _, page = open_page_one(s)
             yield server, env, s, page
 
@@ -209,40 +271,30 @@ def program_clients(env):
 
 class BadMediaTest(unittest.TestCase):
     def test_a_lesson_whose_reads_stall_holds_only_itself(self):
-        python = fusepy_python()
-        if python is None or shutil.which("fusermount3") is None or not os.path.exists("/dev/fuse"):
-            self.skipTest("no FUSE here (python3-fusepy, fuse3, /dev/fuse)")
-        with Disc(codes=["_0", "0101", "0102"]) as disc:
-            real = disc.base / "real-video"
-            disc.video.rename(real)
-            disc.video.mkdir()
-            release = disc.base / "release"
-            fs = subprocess.Popen(
-                [python, str(HERE / "stalling_fs.py"), str(real), str(disc.video), "--stall", "0101.mov",
-                 "--after", "65536", "--release", str(release)],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            )
-            try:
-                wait_until(lambda: os.path.ismount(disc.video), 30, "the stalling file system")
-                with Session(disc, name="stalled_read") as s:
-                    _, page = open_page_one(s)
-                    player = play_lesson(s, page, LESSON_0101)
-                    time.sleep(1.5)  # well inside the stalled read
-                    took = back_to_page(self, s, player, page)
-                    print(f"stalled lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
-                    player = play_lesson(s, page, LESSON_0102)
-                    wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
-                    s.screenshot("another_lesson")
+        with stalling_disc(self, ["_0", "0101", "0102"], ["0101.mov"]) as (disc, stalled):
+            with Session(disc, name="stalled_read") as s:
+                _, page = open_page_one(s)
+                player = play_lesson(s, page, LESSON_0101)
+                wait_until(lambda: (stalled / "0101.mov").exists(), 30, "the lesson's read to stall")
+                took = back_to_page(self, s, player, page)
+                print(f"stalled lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
+                player = lesson_shows(s, page, LESSON_0102)
+                s.screenshot("another_lesson")
+                back_to_page(self, s, player, page)
+                exit_by_esci(self, s, page, "stalled lesson", "the stalled read")
+
+    def test_players_stuck_on_a_stalled_disc_share_one_patience_at_the_end(self):
+        lessons = {"0101.mov": LESSON_0101, "0102.mov": LESSON_0102, "0103.mov": LESSON_0103}
+        with stalling_disc(self, ["_0", "0101", "0102", "0103"], list(lessons)) as (disc, stalled):
+            with Session(disc, name="stalled_reads") as s:
+                _, page = open_page_one(s)
+                # Each lesson left while its read waits: a player stuck for good, one more each time.
+                for name, lesson in lessons.items():
+                    player = play_lesson(s, page, lesson)
+                    wait_until(lambda: (stalled / name).exists(), 30, f"the read of {name} to stall")
                     back_to_page(self, s, player, page)
-                    exit_by_esci(self, s, page, "stalled lesson", "the stalled read")
-            finally:
-                release.touch()
-                subprocess.run(["fusermount3", "-u", "-z", str(disc.video)], capture_output=True)
-                try:
-                    fs.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    fs.kill()
-                    fs.wait()
+                exit_by_esci(self, s, page, f"{len(lessons)} stalled lessons", "each stuck player in turn",
+                             within=SHARED_PATIENCE_WITHIN)
 
     def test_a_lesson_file_that_holds_no_movie_leaves_the_menu_free(self):
         with Disc(codes=["_0", "0101", "0102"]) as disc:
@@ -255,8 +307,7 @@ class BadMediaTest(unittest.TestCase):
                 time.sleep(1.0)
                 took = back_to_page(self, s, player, page)
                 print(f"empty lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
-                player = play_lesson(s, page, LESSON_0102)
-                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                lesson_shows(s, page, LESSON_0102)
                 self.assertTrue(s.running())
 
     def test_a_picture_too_big_for_the_machine_keeps_memory_bounded_and_the_menu_free(self):
@@ -264,8 +315,7 @@ class BadMediaTest(unittest.TestCase):
             os.link(huge_movie(), disc.video / "0101.mov")
             with Session(disc, name="huge_lesson") as s:
                 _, page = open_page_one(s)
-                player = play_lesson(s, page, LESSON_0101)
-                wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                player = lesson_shows(s, page, LESSON_0101)
                 time.sleep(3.0)
                 at3 = resident_mib(s.program.pid)
                 time.sleep(5.0)
@@ -277,9 +327,8 @@ class BadMediaTest(unittest.TestCase):
                 print(f"huge lesson: back -> page {took * 1000:.0f} ms", file=sys.stderr)
 
     def test_a_sound_server_that_dies_costs_only_the_sound(self):
-        with sound_server_session(self, "sound_lost", need_pactl=False) as (server, env, s, page):
-            player = play_lesson(s, page, LESSON_0101)
-            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+        with sound_server_session(self, "sound_lost", need_pactl=False, long=("0102",)) as (server, env, s, page):
+            player = lesson_shows(s, page, LESSON_0101)
             if shutil.which("pactl"):
                 self.assertTrue(sound_streams(env), "the first lesson plays its sound on the server")
             server.send_signal(signal.SIGKILL)
@@ -287,7 +336,7 @@ class BadMediaTest(unittest.TestCase):
             time.sleep(0.5)
             back_to_page(self, s, player, page)
             # Its picture and its running time both move, watched from the click: a busy machine
-            # may show the four-second lesson late, but never at rest.
+            # may show the lesson late, but never at rest. Ten seconds of it: a lesson of thirty.
             player, _ = lesson_runs_within(self, s, page, LESSON_0102, within=10)
             s.screenshot("silent_lesson")
             self.assertTrue(s.running())

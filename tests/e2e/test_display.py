@@ -16,8 +16,10 @@ from kelvora_e2e import (  # noqa: E402
     TITLE_PATTERN,
     Disc,
     Session,
+    movie_area,
     open_page_one,
     wait_changing_frames,
+    wait_picture,
     wait_until,
 )
 
@@ -36,9 +38,10 @@ def reach(s, state):
     elif state == "lesson":
         first_player, page = open_page_one(s)
         label = s.window_rect(page, LESSON_0101)
+        page_area = movie_area(s, page)
         s.click(label[0] + 30, label[1] + label[3] // 2)
         player = s.wait_other_window([first_player, page], 60, TITLE_PATTERN, "the lesson's player window")
-        wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+        wait_picture(s, player, page_area)
     elif state == "message_box":
         # No presentation on the disc: "Video mancante!" waits for its OK.
         player = s.wait_window(PLAYER_TITLE)

@@ -9,15 +9,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
     EXIT_BUTTON,
-    MOVIE_AREA,
     TITLE_PATTERN,
     Disc,
     Session,
     ink,
+    movie_area,
     open_page_one,
     tap,
     tap_unread,
-    wait_changing_frames,
+    wait_picture,
     wait_until,
 )
 
@@ -40,6 +40,7 @@ class LessonTest(unittest.TestCase):
             self.assertGreater(before["black"], 20, "an unplayed lesson is black")
             self.assertEqual(before["blue"], 0)
 
+            page_area = movie_area(s, page)
             click(s, page, (LESSON_0101[0] + 30, LESSON_0101[1] + LESSON_0101[3] // 2))
             player = wait_until(
                 lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (first_player, page)), None),
@@ -47,7 +48,7 @@ class LessonTest(unittest.TestCase):
                 "a new player window for the lesson",
             )
             wait_until(lambda: page not in s.program_windows(), 30, "page 1 to hide")
-            wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+            wait_picture(s, player, page_area)
             s.screenshot("lesson")
             player_at = s.geometry(player)[:2]
 

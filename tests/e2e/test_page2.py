@@ -9,7 +9,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
-    MOVIE_AREA,
     TITLE_PATTERN,
     Disc,
     Session,
@@ -17,10 +16,11 @@ from kelvora_e2e import (  # noqa: E402
     grey,
     ink,
     inside_both,
+    movie_area,
     open_page_one,
     press,
     tap_unread,
-    wait_changing_frames,
+    wait_picture,
     wait_until,
 )
 
@@ -49,10 +49,11 @@ class Page2Test(unittest.TestCase):
         self._wait_ink(s, s.window_rect(page, rect), "black", f"the lesson at {rect} to turn black again")
 
     def _play_and_come_back(self, s, page, rect, point, name, click):
+        page_area = movie_area(s, page)
         click(s, page, point)
         player = s.wait_other_window([page], 60, TITLE_PATTERN, f"the player for {name}")
         wait_until(lambda: page not in s.program_windows(), 30, "page 2 to hide")
-        wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+        wait_picture(s, player, page_area)
         s.screenshot(name)
         player_at = s.geometry(player)[:2]
         click(s, player, BACK_BUTTON)

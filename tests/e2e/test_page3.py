@@ -10,7 +10,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
-    MOVIE_AREA,
     TITLE_PATTERN,
     Disc,
     Session,
@@ -18,12 +17,13 @@ from kelvora_e2e import (  # noqa: E402
     grey,
     ink,
     inside_both,
+    movie_area,
     number_rect,
     open_page_one,
     press,
     tap,
     tap_unread,
-    wait_changing_frames,
+    wait_picture,
     wait_until,
 )
 
@@ -103,6 +103,7 @@ class PageThreeTest(unittest.TestCase):
                     s.move_mouse(*(a + b for a, b in zip(s.geometry(page3)[:2], point)))
                     self._wait_ink(s, s.window_rect(page3, rect), "red", f"{name} red under the pointer")
 
+                    page_area = movie_area(s, page3)
                     click(s, page3, point)
                     player = wait_until(
                         lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in (page1, page3)), None),
@@ -110,7 +111,7 @@ class PageThreeTest(unittest.TestCase):
                         f"the player for {name}",
                     )
                     wait_until(lambda: page3 not in s.program_windows(), 30, "page 3 to hide")
-                    wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+                    wait_picture(s, player, page_area)
                     s.screenshot(name)
                     player_at = s.geometry(player)[:2]
                     click(s, player, BACK_BUTTON)

@@ -9,17 +9,17 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from kelvora_e2e import (  # noqa: E402
     BACK_BUTTON,
-    MOVIE_AREA,
     TITLE_PATTERN,
     Disc,
     Session,
     centre,
     ink,
+    movie_area,
     number_rect,
     open_page_one,
     tap,
     tap_unread,
-    wait_changing_frames,
+    wait_picture,
     wait_until,
 )
 
@@ -91,6 +91,7 @@ class PagesFourAndFiveTest(unittest.TestCase):
     def play_and_come_back(self, s, page, rect, known, what):
         label = s.window_rect(page, rect)
         self.assertGreater(ink(s.pixels(label))["black"], 20, f"{what} is listed, unplayed")
+        page_area = movie_area(s, page)
         s.click(label[0] + 30, label[1] + label[3] // 2)
         player = wait_until(
             lambda: next((w for w in s.windows(TITLE_PATTERN) if w not in known), None),
@@ -98,7 +99,7 @@ class PagesFourAndFiveTest(unittest.TestCase):
             f"a new player window for {what}",
         )
         wait_until(lambda: page not in s.program_windows(), 30, "the page to hide")
-        wait_changing_frames(s, s.window_rect(player, MOVIE_AREA))
+        wait_picture(s, player, page_area)
         player_at = s.geometry(player)[:2]
         s.click_in(player, *BACK_BUTTON)
         wait_until(lambda: page in s.program_windows(), 60, f"the page of {what} again after the back button")
