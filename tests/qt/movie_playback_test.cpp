@@ -215,6 +215,53 @@ TEST_F(MoviePlaybackTest, PlayAfterTheEndStartsAgainFromTheBeginning) {
   EXPECT_TRUE(engine->report().playing);
 }
 
+// A seek or a step back once the movie has ended, then play: the movie goes on from where the
+// seek went, not from its beginning.
+TEST_F(MoviePlaybackTest, PlayAfterASeekOrAStepBackFromTheEndGoesOnFromThere) {
+  struct Case {
+    const char* what;
+    void (*move)(fw::qt::MovieControllerBar&);
+    int toMs;  // below 0: that far before the end
+  };
+  const Case cases[] = {
+      {"a seek", [](fw::qt::MovieControllerBar& bar) { emit bar.seekRequested(5000); }, 5000},
+      {"a step back", [](fw::qt::MovieControllerBar& bar) { bar.stepBack()->click(); }, -kStepMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, long_));
+    emit Bar(*player_)->seekRequested(11000);  // so that it ends soon
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Engine(*player_)->report().playing && ShowsPlaySymbol(*player_); }, kWait))
+        << "the movie never ended";
+    const int length = Ms(player_->Duration());
+    ASSERT_EQ(PositionMs(*player_), length);
+    const int to = c.toMs >= 0 ? c.toMs : length + c.toMs;
+    c.move(*Bar(*player_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(*player_) - to) <= kFrameMs; }, kWait))
+        << "the picture shows " << ShownMs(*player_) << " ms, not " << to;
+    EXPECT_TRUE(ShowsPlaySymbol(*player_)) << "it waits there";
+
+    Bar(*player_)->playPause()->click();
+    // No frame and no running time from before where it went, and both move on from there.
+    int lowestShown = ShownMs(*player_), lowestPosition = PositionMs(*player_);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const int shown = ShownMs(*player_), position = PositionMs(*player_);
+          if (shown >= 0) lowestShown = std::min(lowestShown, shown);
+          lowestPosition = std::min(lowestPosition, position);
+          return shown > to + 400 && position > to + 400;
+        },
+        kWait))
+        << "the picture stays at " << ShownMs(*player_) << " ms, the running time at "
+        << PositionMs(*player_);
+    EXPECT_GE(lowestShown, to - kFrameMs) << "the picture went back";
+    EXPECT_GE(lowestPosition, to - kFrameMs) << "the running time went back";
+    EXPECT_TRUE(Engine(*player_)->report().playing);
+    EXPECT_TRUE(ShowsPauseSymbol(*player_));
+  }
+}
+
 // The kept player's next movie starts afresh, whatever the last one left it in.
 TEST_F(MoviePlaybackTest, TheNextMovieOnTheKeptPlayerPlaysFromItsBeginning) {
   struct Case {
