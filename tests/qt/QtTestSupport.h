@@ -86,6 +86,8 @@ class PrivateSoundServer {
   void kill();  // as a server that crashes
   // The names of its clients, pactl's own asking left out. Only while it runs.
   QStringList clients() const;
+  // The source that hears what the server plays: its null sink's monitor.
+  static QString monitor() { return QStringLiteral("null.monitor"); }
 
  private:
   void send(int signal);
