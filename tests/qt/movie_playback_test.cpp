@@ -1,8 +1,8 @@
 // The movie player doing its ordinary job under its controller, on real GStreamer: the end of
 // a movie, playing it again, seeks and steps, the next movie on the kept player, the running
-// time, what is heard at each volume, a sound server lost mid-movie, and the players' own
-// lives. Every frame of the test movie shows its own number, so a test reads where the picture
-// is, not only what the model says.
+// time, what is heard at each volume, a sound server lost mid-movie, the sound on ALSA where no
+// server answers, and the players' own lives. Every frame of the test movie shows its own
+// number, so a test reads where the picture is, not only what the model says.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -669,6 +669,30 @@ TEST_F(MoviePlaybackTest, TheSoundIsHeardAtTheVolumeItsControllerShows) {
                                  [](const Report& r) { return r.volume == 1.0 && !r.muted && r.playing; });
   EXPECT_GT(nextLevel, 0.7 * full) << "quieter than its controller shows";
   EXPECT_LT(nextLevel, 1.4 * full);
+}
+
+// No sound server to reach: the movie's sound goes to ALSA's default device, and the movie
+// plays. The null device that stands for a sound card here takes the sound as fast as it comes,
+// and the sound output's clock is the movie's: the movie runs through far faster than on a
+// card (a twelve-second one in a tenth of a second), so what is checked is that it plays to its
+// end with its sound, not its pace.
+TEST_F(MoviePlaybackTest, WithoutASoundServerTheMoviePlaysWithItsSoundOnAlsa) {
+  if (!qttest::WithAlsaAlone()) return;
+  player_->setMovie(Movie(long_));
+  fw::qt::MovieEngine* engine = Engine(*player_);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const fw::qt::MovieReport r = engine->report();
+        return r.loaded && r.durationMs > 0 && !r.playing && r.positionMs == r.durationMs;
+      },
+      kWait))
+      << "the movie never reached its end: the running time stays at " << PositionMs(*player_) << " ms";
+  const fw::qt::MovieReport report = engine->report();
+  EXPECT_FALSE(report.silent) << "no sound output opened";
+  EXPECT_FALSE(report.failed);
+  EXPECT_NEAR(report.durationMs, 12000, kFrameMs);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) >= 0; }, kWait)) << "no picture";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPlaySymbol(*player_); }, kWait));
 }
 
 // Players end while their news is on its way, and while a new movie takes the spare: the
