@@ -15,10 +15,11 @@ build=${KELVORA_BUILD_DIR:-$root/build}
 jobs=${KELVORA_JOBS:-$(nproc)}
 
 # libxkbcommon-dev only so that Qt's Gui package finds the XKB it looks for (nothing links it).
+# gstreamer1.0-alsa holds alsasink, the sound output where there is no sound server.
 packages=(
   cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libxcb1-dev
   libxkbcommon-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-alsa
   ffmpeg xvfb xauth xdotool x11-utils googletest libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core clang-format python3
   fuse3 python3-fusepy pulseaudio pulseaudio-utils

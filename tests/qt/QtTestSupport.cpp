@@ -1,11 +1,15 @@
 #include "QtTestSupport.h"
 
+#include <gst/gst.h>
 #include <signal.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 #include <cstdlib>
 
 #include "framework/qt/QtBackend.h"
@@ -132,6 +136,69 @@ QStringList PrivateSoundServer::clients() const {
     if (name != QLatin1String("pactl")) names << name;
   }
   return names;
+}
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+}  // namespace
+
+bool WithAlsaAlone() {
+  if (qEnvironmentVariableIsSet("KFW_QT_ALSA_ALONE")) {
+    // A failure, not a skip: the README promises ALSA where there is no sound server, and
+    // tools/kelvora.sh installs its plugin.
+    gst_init(nullptr, nullptr);
+    GstElementFactory* alsa = gst_element_factory_find("alsasink");
+    if (!alsa) {
+      ADD_FAILURE() << "GStreamer has no alsasink here: install gstreamer1.0-alsa";
+      return false;
+    }
+    gst_object_unref(alsa);
+    return true;
+  }
+  QTemporaryDir dir;
+  if (!dir.isValid()) {
+    ADD_FAILURE() << "no temporary folder";
+    return false;
+  }
+  // ALSA reads $XDG_CONFIG_HOME/alsa/asoundrc after the system's files and the user's
+  // ~/.asoundrc, so its default wins over theirs, and over the one that sends ALSA to a
+  // PulseAudio that runs. No PulseAudio runs for it: the server named is a socket that is not
+  // there, and none is started on demand.
+  if (!QDir(dir.path()).mkpath(QStringLiteral("alsa")) ||
+      !WriteFile(dir.filePath(QStringLiteral("alsa/asoundrc")), "pcm.!default { type null }\n") ||
+      !WriteFile(dir.filePath(QStringLiteral("client.conf")), "autospawn = no\n")) {
+    ADD_FAILURE() << "could not write the sound settings in " << dir.path().toStdString();
+    return false;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("KFW_QT_ALSA_ALONE"), QStringLiteral("1"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+  env.insert(QStringLiteral("PULSE_SERVER"),
+             QStringLiteral("unix:") + dir.filePath(QStringLiteral("no-server")));
+  env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), dir.filePath(QStringLiteral("client.conf")));
+  env.remove(QStringLiteral("PULSE_COOKIE"));
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString name = QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name());
+  QProcess run;
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+            {QStringLiteral("--gtest_filter=") + name});
+  const bool ended = run.waitForFinished(120000);
+  if (!ended) run.kill();
+  const QByteArray output = run.readAll();
+  std::fprintf(stderr, "---- %s in a process of its own, ALSA alone ----\n%s---- end of that run ----\n",
+               qPrintable(name), output.constData());
+  EXPECT_TRUE(ended) << "that run did not end";
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 0);
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << "that run did not pass";
+  return false;
 }
 
 }  // namespace qttest

@@ -86,6 +86,8 @@ class PrivateSoundServer {
   void kill();  // as a server that crashes
   // The names of its clients, pactl's own asking left out. Only while it runs.
   QStringList clients() const;
+  // The source that hears what the server plays: its null sink's monitor.
+  static QString monitor() { return QStringLiteral("null.monitor"); }
 
  private:
   void send(int signal);
@@ -95,5 +97,12 @@ class PrivateSoundServer {
   bool started_ = false;
   std::optional<QByteArray> oldServer_, oldCookie_;
 };
+
+// For a test of the sound where no sound server answers and ALSA's default device takes the
+// sound and plays it nowhere. ALSA keeps the settings it read for the first sound output a
+// process opened, so the test runs again in a process of its own set up so: there this returns
+// true and the test goes on. In the test's own process it waits for that run, shows its
+// output, fails unless it passed, and returns false: the test then returns.
+bool WithAlsaAlone();
 
 }  // namespace qttest

@@ -1,8 +1,8 @@
 // The movie player doing its ordinary job under its controller, on real GStreamer: the end of
 // a movie, playing it again, seeks and steps, the next movie on the kept player, the running
-// time, a sound server lost mid-movie, and the players' own lives. Every frame of the test
-// movie shows its own number, so a test reads where the picture is, not only what the model
-// says.
+// time, what is heard at each volume, a sound server lost mid-movie, the sound on ALSA where no
+// server answers, and the players' own lives. Every frame of the test movie shows its own
+// number, so a test reads where the picture is, not only what the model says.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,7 +12,10 @@
 #include <QStyle>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -213,6 +216,53 @@ TEST_F(MoviePlaybackTest, PlayAfterTheEndStartsAgainFromTheBeginning) {
   EXPECT_LT(PositionMs(*player_), 1000);
   ExpectMovesOn(*player_);
   EXPECT_TRUE(engine->report().playing);
+}
+
+// A seek or a step back once the movie has ended, then play: the movie goes on from where the
+// seek went, not from its beginning.
+TEST_F(MoviePlaybackTest, PlayAfterASeekOrAStepBackFromTheEndGoesOnFromThere) {
+  struct Case {
+    const char* what;
+    void (*move)(fw::qt::MovieControllerBar&);
+    int toMs;  // below 0: that far before the end
+  };
+  const Case cases[] = {
+      {"a seek", [](fw::qt::MovieControllerBar& bar) { emit bar.seekRequested(5000); }, 5000},
+      {"a step back", [](fw::qt::MovieControllerBar& bar) { bar.stepBack()->click(); }, -kStepMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, long_));
+    emit Bar(*player_)->seekRequested(11000);  // so that it ends soon
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Engine(*player_)->report().playing && ShowsPlaySymbol(*player_); }, kWait))
+        << "the movie never ended";
+    const int length = Ms(player_->Duration());
+    ASSERT_EQ(PositionMs(*player_), length);
+    const int to = c.toMs >= 0 ? c.toMs : length + c.toMs;
+    c.move(*Bar(*player_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(ShownMs(*player_) - to) <= kFrameMs; }, kWait))
+        << "the picture shows " << ShownMs(*player_) << " ms, not " << to;
+    EXPECT_TRUE(ShowsPlaySymbol(*player_)) << "it waits there";
+
+    Bar(*player_)->playPause()->click();
+    // No frame and no running time from before where it went, and both move on from there.
+    int lowestShown = ShownMs(*player_), lowestPosition = PositionMs(*player_);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const int shown = ShownMs(*player_), position = PositionMs(*player_);
+          if (shown >= 0) lowestShown = std::min(lowestShown, shown);
+          lowestPosition = std::min(lowestPosition, position);
+          return shown > to + 400 && position > to + 400;
+        },
+        kWait))
+        << "the picture stays at " << ShownMs(*player_) << " ms, the running time at "
+        << PositionMs(*player_);
+    EXPECT_GE(lowestShown, to - kFrameMs) << "the picture went back";
+    EXPECT_GE(lowestPosition, to - kFrameMs) << "the running time went back";
+    EXPECT_TRUE(Engine(*player_)->report().playing);
+    EXPECT_TRUE(ShowsPauseSymbol(*player_));
+  }
 }
 
 // The kept player's next movie starts afresh, whatever the last one left it in.
@@ -488,6 +538,161 @@ TEST_F(MoviePlaybackTest, TheSoundOutputLostMidMovieLeavesTheMoviePlayingSilentF
   EXPECT_GE(ShownMs(*player_), at) << "the picture went back";
   EXPECT_FALSE(engine->report().failed);
   ExpectMovesOn(*player_);
+}
+
+// What the private sound server plays, heard from its sink's monitor as it comes.
+class SoundRecorder {
+ public:
+  static constexpr int kRate = 44100;  // 16-bit mono
+
+  explicit SoundRecorder(const qttest::PrivateSoundServer& server) {
+    parec_.start(QStringLiteral("parec"),
+                 {"--device=" + server.monitor(), "--raw", "--format=s16le",
+                  QStringLiteral("--rate=%1").arg(kRate), "--channels=1", "--latency-msec=20"});
+  }
+  ~SoundRecorder() {
+    parec_.kill();
+    parec_.waitForFinished(10000);
+  }
+  bool started() { return parec_.waitForStarted(10000); }
+
+  // The level (RMS, of 32768) of the next `ms` it hears, dropping what it heard before: the
+  // median of its 50 ms parts, so that a gap in the sound on a loaded machine costs a part, not
+  // the level. -1 if it hears nothing.
+  double level(int ms) {
+    dropped_ += parec_.readAllStandardOutput().size();
+    QByteArray heard;
+    const qsizetype wanted = qsizetype{kRate} * ms / 1000 * 2 + 1;
+    if (!QTest::qWaitFor(
+            [&] {
+              heard += parec_.readAllStandardOutput();
+              return heard.size() >= wanted;
+            },
+            kWait))
+      return -1;
+    // Whole samples, however the pipe cut them.
+    const qsizetype first = dropped_ % 2;
+    dropped_ += heard.size();
+    constexpr int kPart = kRate / 20;
+    std::vector<double> parts;
+    for (qsizetype at = first; at + 2 * kPart <= heard.size(); at += 2 * kPart) {
+      double sum = 0;
+      for (int i = 0; i < kPart; ++i) {
+        const double sample = qFromLittleEndian<qint16>(heard.constData() + at + 2 * i);
+        sum += sample * sample;
+      }
+      parts.push_back(std::sqrt(sum / kPart));
+    }
+    if (parts.empty()) return -1;
+    std::nth_element(parts.begin(), parts.begin() + parts.size() / 2, parts.end());
+    return parts[parts.size() / 2];
+  }
+
+ private:
+  QProcess parec_;
+  qint64 dropped_ = 0;
+};
+
+// What is heard is what the controller shows: the tone's level follows the volume slider,
+// linear as the player's volume is, the mute button silences it and brings it back, the next
+// movie on the same controller keeps its sound, and the next window's, whose controller shows
+// full volume and no mute, is heard at full volume whatever the last one was left at.
+TEST_F(MoviePlaybackTest, TheSoundIsHeardAtTheVolumeItsControllerShows) {
+  qttest::PrivateSoundServer server;
+  if (!server.started()) GTEST_SKIP() << "no pulseaudio here";
+  SoundRecorder recorder(server);
+  ASSERT_TRUE(recorder.started()) << "parec did not start: is pulseaudio-utils installed?";
+  const QString movie = TimeCodedMovie(30);  // long enough to hear every level
+  ASSERT_FALSE(movie.isEmpty());
+  // Heard once the player reports the change and what it played before has left the sound
+  // output's and the server's buffers (some 0.2 s each).
+  constexpr int kSettleMs = 800, kHeardMs = 800;
+  fw::MoviePlayer* current = player_;
+  const auto heard = [&](const char* what, auto isSet) {
+    SCOPED_TRACE(what);
+    fw::qt::MovieEngine* engine = Engine(*current);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isSet(engine->report()); }, kWait)) << "not reported";
+    QTest::qWait(kSettleMs);
+    const double level = recorder.level(kHeardMs);
+    EXPECT_TRUE(engine->report().playing) << "the movie ended before it was heard";
+    EXPECT_FALSE(engine->report().silent);
+    std::fprintf(stderr, "heard at %s: %.1f\n", what, level);
+    return level;
+  };
+  using Report = fw::qt::MovieReport;
+
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, movie));
+  fw::qt::MovieControllerBar* bar = Bar(*player_);
+  ASSERT_EQ(bar->volume()->value(), 100);
+  const double full = heard("100", [](const Report& r) { return r.volume == 1.0 && !r.muted; });
+  bar->volume()->setValue(50);
+  const double half = heard("50", [](const Report& r) { return r.volume == 0.5; });
+  bar->volume()->setValue(10);
+  const double tenth = heard("10", [](const Report& r) { return r.volume == 0.1; });
+  bar->mute()->click();
+  const double muted = heard("10, muted", [](const Report& r) { return r.muted; });
+  EXPECT_GT(full, 1000) << "the tone is not heard";  // a sine at an eighth of full scale: some 2900
+  EXPECT_LT(half, 0.7 * full);
+  EXPECT_GT(half, 0.3 * full);
+  EXPECT_LT(tenth, 0.3 * full);
+  EXPECT_LT(tenth, 0.5 * half);
+  EXPECT_LT(muted, 0.01 * full) << "heard while muted";
+
+  bar->mute()->click();
+  const double unmuted = heard("10, unmuted", [](const Report& r) { return !r.muted; });
+  EXPECT_GT(unmuted, 0.5 * tenth) << "still muted";
+  EXPECT_LT(unmuted, 0.3 * full);
+
+  // The next movie on the same controller keeps its sound: at 10, then muted too.
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, movie));
+  const double again = heard("10, the next movie on the same controller",
+                             [](const Report& r) { return r.volume == 0.1 && !r.muted && r.playing; });
+  EXPECT_LT(again, 0.3 * full) << "louder than its controller shows";
+  EXPECT_GT(again, 0.5 * tenth) << "quieter than its controller shows";
+  bar->mute()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Engine(*player_)->report().muted; }, kWait));
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(*player_, movie));
+  const double mutedAgain = heard("10, muted, the next movie on the same controller",
+                                  [](const Report& r) { return r.muted && r.playing; });
+  EXPECT_LT(mutedAgain, 0.01 * full) << "heard while muted";
+
+  // Left muted at 10: the next window's movie, on the kept player.
+  fw::qt::MovieEngine* kept = Engine(*player_);
+  player_->window().Close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return Count(PlayerState::Retired) == 0; }, kWait));
+  fw::MoviePlayer& next = OpenPlayer("Next.Next");
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(next, movie));
+  ASSERT_EQ(Engine(next), kept) << "not the kept player";
+  ASSERT_EQ(Bar(next)->volume()->value(), 100);
+  current = &next;
+  const double nextLevel = heard("100, the next window's movie",
+                                 [](const Report& r) { return r.volume == 1.0 && !r.muted && r.playing; });
+  EXPECT_GT(nextLevel, 0.7 * full) << "quieter than its controller shows";
+  EXPECT_LT(nextLevel, 1.4 * full);
+}
+
+// No sound server to reach: the movie's sound goes to ALSA's default device, and the movie
+// plays. The null device that stands for a sound card here takes the sound as fast as it comes,
+// and the sound output's clock is the movie's: the movie runs through far faster than on a
+// card (a twelve-second one in a tenth of a second), so what is checked is that it plays to its
+// end with its sound, not its pace.
+TEST_F(MoviePlaybackTest, WithoutASoundServerTheMoviePlaysWithItsSoundOnAlsa) {
+  if (!qttest::WithAlsaAlone()) return;
+  player_->setMovie(Movie(long_));
+  fw::qt::MovieEngine* engine = Engine(*player_);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const fw::qt::MovieReport r = engine->report();
+        return r.loaded && r.durationMs > 0 && !r.playing && r.positionMs == r.durationMs;
+      },
+      kWait))
+      << "the movie never reached its end: the running time stays at " << PositionMs(*player_) << " ms";
+  const fw::qt::MovieReport report = engine->report();
+  EXPECT_FALSE(report.silent) << "no sound output opened";
+  EXPECT_FALSE(report.failed);
+  EXPECT_NEAR(report.durationMs, 12000, kFrameMs);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownMs(*player_) >= 0; }, kWait)) << "no picture";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPlaySymbol(*player_); }, kWait));
 }
 
 // Players end while their news is on its way, and while a new movie takes the spare: the

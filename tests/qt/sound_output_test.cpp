@@ -1,6 +1,7 @@
 // A movie's sound output on a private PulseAudio: one that answers opens; one that has stopped
 // answering costs each open no more than its deadline and no thread more, and once it answers
 // again the open waiting behind the stuck one gets its sound output, and the stuck one's is let go.
+// Where no sound server answers, the output is ALSA's.
 
 #include <gst/gst.h>
 
@@ -96,6 +97,18 @@ TEST_F(SoundOutputTest, AServerThatStopsAnsweringCostsEachOpenItsDeadlineAndNoTh
   Release(sink);
   EXPECT_TRUE(LetGo()) << "the open that was stuck still holds the server: "
                        << server_->clients().join(", ").toStdString();
+}
+
+// No sound server to reach: the sound output opens on ALSA's default device.
+TEST(AlsaOutputTest, OpensWhereNoSoundServerAnswers) {
+  if (!qttest::WithAlsaAlone()) return;
+  GstElement* sink = fw::qt::OpenSoundOutput();
+  ASSERT_NE(sink, nullptr) << "no sound output opened";
+  EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(sink)), "alsasink");
+  GstState state = GST_STATE_VOID_PENDING;
+  gst_element_get_state(sink, &state, nullptr, 0);
+  EXPECT_EQ(state, GST_STATE_READY);
+  Release(sink);
 }
 
 }  // namespace
