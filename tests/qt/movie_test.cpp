@@ -16,10 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "framework/FolderItem.h"
@@ -363,6 +365,35 @@ TEST_F(MovieTest, AStalledReadHoldsNothingButItsOwnPlayer) {
     ended = stuck->waitEnded(std::chrono::milliseconds(100));
   }
   EXPECT_TRUE(ended);
+}
+
+// Three players stuck in reads that do not return: the backend's end gives them one patience
+// together (half a second), not one each.
+TEST_F(MovieTest, PlayersStuckInReadsShareOnePatienceAtTheEnd) {
+  const std::string fifo = dir_->filePath("stalled.mov").toStdString();
+  std::vector<fw::qt::MovieEngine*> stuck;
+  for (int i = 0; i < 3; ++i) {
+    fw::MoviePlayer& movie = i == 0 ? *player_ : OpenAnotherPlayer();
+    movie.setMovie(std::make_shared<fw::Movie>(fifo));
+    stuck.push_back(fw::qt::MovieEngineOf(movie));
+    movie.window().Close();
+  }
+  EXPECT_EQ(Count(PlayerState::Retired), 3) << "each waits in its read";
+  QElapsedTimer clock;
+  clock.start();
+  fw::Runtime::shutdown();
+  const qint64 endedMs = clock.elapsed();
+  std::fprintf(stderr, "the end with three stuck players took %lld ms\n", static_cast<long long>(endedMs));
+  EXPECT_LT(endedMs, 1200) << "each stuck player had a patience of its own";
+  // Let the reads go, so that the players left behind can finish.
+  int ended = 0;
+  for (int i = 0; i < 300 && ended < 3; ++i) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    QThread::msleep(20);
+    ended = static_cast<int>(std::count_if(stuck.begin(), stuck.end(), [](auto* p) { return p->ended(); }));
+  }
+  EXPECT_EQ(ended, 3);
 }
 
 // The movie players on a sound server of their own.
