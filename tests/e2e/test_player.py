@@ -81,5 +81,6 @@ class PlayerTest(unittest.TestCase):
                     s.click_in(page, *EXIT_BUTTON)
                     self.assertEqual(s.wait_exit(), 0, f"ESCI after {what} ends the program well")
 
+
 if __name__ == "__main__":
     unittest.main()
