@@ -397,10 +397,10 @@ struct MovieEngine::Pipeline {
 
   void drainBus() {
     if (!playbin) return;
-    GstElement* movie = playbin;
     GstBus* bus = gst_element_get_bus(playbin);
-    // A message may start the movie again on a new playbin: the old one's bus has no more to say.
-    while (GstMessage* message = playbin == movie ? gst_bus_pop(bus) : nullptr) {
+    // A message that starts the movie again on a new playbin ends the loop: the old playbin's
+    // bus is flushing from then on, and gives no more.
+    while (GstMessage* message = gst_bus_pop(bus)) {
       handle(message);
       gst_message_unref(message);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// One movie player: a thread that alone calls into GStreamer, and a playbin of its own for
-// each movie it plays.
+// One movie player: a GStreamer playbin and the thread that alone calls into it (a new playbin
+// after a movie that went wrong or was let go before its first frame).
 //
 // Nearly every GStreamer call can wait: for a pipeline to preroll, for a streaming thread
 // stuck in the read of a scratched disc, for a sound server. None of them is made on the
