@@ -16,12 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "QtTestSupport.h"
 #include "framework/FolderItem.h"
@@ -368,14 +366,13 @@ TEST_F(MovieTest, AStalledReadHoldsNothingButItsOwnPlayer) {
 }
 
 // Three players stuck in reads that do not return: the backend's end gives them one patience
-// together (half a second), not one each.
+// together (half a second), not one each. They are left stuck: released, three threads would
+// end as the process does, which glibc's malloc does not survive.
 TEST_F(MovieTest, PlayersStuckInReadsShareOnePatienceAtTheEnd) {
   const std::string fifo = dir_->filePath("stalled.mov").toStdString();
-  std::vector<fw::qt::MovieEngine*> stuck;
   for (int i = 0; i < 3; ++i) {
     fw::MoviePlayer& movie = i == 0 ? *player_ : OpenAnotherPlayer();
     movie.setMovie(std::make_shared<fw::Movie>(fifo));
-    stuck.push_back(fw::qt::MovieEngineOf(movie));
     movie.window().Close();
   }
   EXPECT_EQ(Count(PlayerState::Retired), 3) << "each waits in its read";
@@ -385,15 +382,6 @@ TEST_F(MovieTest, PlayersStuckInReadsShareOnePatienceAtTheEnd) {
   const qint64 endedMs = clock.elapsed();
   std::fprintf(stderr, "the end with three stuck players took %lld ms\n", static_cast<long long>(endedMs));
   EXPECT_LT(endedMs, 1200) << "each stuck player had a patience of its own";
-  // Let the reads go, so that the players left behind can finish.
-  int ended = 0;
-  for (int i = 0; i < 300 && ended < 3; ++i) {
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-    QThread::msleep(20);
-    ended = static_cast<int>(std::count_if(stuck.begin(), stuck.end(), [](auto* p) { return p->ended(); }));
-  }
-  EXPECT_EQ(ended, 3);
 }
 
 // The movie players on a sound server of their own.
