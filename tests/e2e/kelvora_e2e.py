@@ -311,10 +311,21 @@ class Session:
         return self
 
     def __exit__(self, exc_type, *exc):
+        if exc_type is not None:
+            self._save_stacks()
         self.stop()
         if exc_type is None:
             self._check_sanitizers()
             self._check_glib_faults()
+
+    def _save_stacks(self):
+        """Where the program's threads stand, into program.stacks, when a case failed while it still
+        ran: a program that waits where it should not shows where. Only where gdb is installed."""
+        if self.program is None or not self.running() or shutil.which("gdb") is None:
+            return
+        with open(self.out / "program.stacks", "wb") as out:
+            subprocess.run(["gdb", "-p", str(self.program.pid), "-batch", "-ex", "thread apply all bt"],
+                           stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT, timeout=120)
 
     # What a sanitizer build prints when it finds a fault (the run may still end "well").
     SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")

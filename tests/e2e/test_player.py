@@ -55,7 +55,7 @@ class PlayerTest(unittest.TestCase):
     def test_movie_after_movie_left_as_it_opens_plays_on_the_kept_player_until_esci(self):
         with Disc(codes=["_0", "0101", "0102"]) as disc:
             for n in range(ROUNDS):
-                with Session(disc, name="kept_player") as s:
+                with Session(disc, name=f"kept_player_{n + 1:02}") as s:
 
                     def leave(player, what, page=None):
                         """The back button as soon as the player window shows; returns the page
