@@ -400,6 +400,11 @@ class Session:
             XDG_RUNTIME_DIR=str(runtime),
             PATH=f"{fake_bin}:{env.get('PATH', '/usr/bin:/bin')}",
             KELVORA_E2E_URL_LOG=str(self.url_log),
+            # No session bus, and none started on demand: with no address at all, libdbus forks
+            # to launch one for Qt's accessibility, on the GUI thread before the first window,
+            # and in the sanitizer build that fork of a process of many threads can hang in the
+            # child (a lock another thread held), leaving the program windowless for good.
+            DBUS_SESSION_BUS_ADDRESS=f"unix:path={self.work / 'no-session-bus'}",
         )
         env.update(self.extra_env)
         return env
