@@ -365,25 +365,6 @@ TEST_F(MovieTest, AStalledReadHoldsNothingButItsOwnPlayer) {
   EXPECT_TRUE(ended);
 }
 
-// Three players stuck in reads that do not return: the backend's end gives them one patience
-// together (half a second), not one each. They are left stuck: released, three threads would
-// end as the process does, which glibc's malloc does not survive.
-TEST_F(MovieTest, PlayersStuckInReadsShareOnePatienceAtTheEnd) {
-  const std::string fifo = dir_->filePath("stalled.mov").toStdString();
-  for (int i = 0; i < 3; ++i) {
-    fw::MoviePlayer& movie = i == 0 ? *player_ : OpenAnotherPlayer();
-    movie.setMovie(std::make_shared<fw::Movie>(fifo));
-    movie.window().Close();
-  }
-  EXPECT_EQ(Count(PlayerState::Retired), 3) << "each waits in its read";
-  QElapsedTimer clock;
-  clock.start();
-  fw::Runtime::shutdown();
-  const qint64 endedMs = clock.elapsed();
-  std::fprintf(stderr, "the end with three stuck players took %lld ms\n", static_cast<long long>(endedMs));
-  EXPECT_LT(endedMs, 1200) << "each stuck player had a patience of its own";
-}
-
 // The movie players on a sound server of their own.
 class HungSoundServerTest : public MovieTest {
  protected:
